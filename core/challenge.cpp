@@ -1,0 +1,68 @@
+#include "core/challenge.h"
+
+#include "core/calls.h"
+#include "core/clock.h"
+#include "core/computer.h"
+#include "core/table.h"
+#include "core/window_ops.h"
+
+namespace vorlik {
+
+void Pause() {
+  const std::int64_t t0 = Clock().NowSeconds();
+  while (Clock().NowSeconds() - Table.Delay < t0) Clock().Nap();
+}
+
+std::string WinnerText(const std::string& name) { return "...and the winner is: " + name + " !"; }
+
+bool CheckForWinner() {
+  if (LiveSeatCount() >= 2) return false;
+  int winner = 0;
+  for (int i = 0; i < kSeats; ++i)
+    if (IsLive(i)) winner = i;
+  Window().ShowWarning(WinnerText(Table.Name[winner]));
+  Table.Running = false;
+  ClearRoundGroup();
+  Window().InvalidateWindow();
+  for (int b = 1; b <= kButtonCount; ++b) Window().SetButtonEnabled(b, false);
+  for (TSeatKind& kind : Table.Kind) kind = skNone;
+  return true;
+}
+
+void Button2Click() {
+  Table.Show[0] = Table.Show[1] = dsFace;
+  Window().DrawTable();
+
+  // The reveal lasts two seconds whether or not the computer's moves are slowed.
+  const std::int32_t saved = Table.Delay;
+  Table.Delay = 2;
+  Pause();
+  Table.Delay = saved;
+
+  Table.Show[0] = Table.Show[1] = dsCleared;
+  Window().DrawTable();
+
+  const int thrown = RankOfThrow();
+  if (thrown < Table.CallRank) {
+    PreviousSeat();
+    Window().StartChallengeMessage(true, Table.Current);
+  } else {
+    Window().StartChallengeMessage(false, Table.Current);
+  }
+
+  Table.Points[Table.Current] -= 1;
+  if (Table.Points[Table.Current] == 0) {
+    if (CheckForWinner()) return;
+    NextSeat();
+  }
+  Table.CallRank = 0;
+  Table.CallValue = 0;
+  Window().InvalidateWindow();
+  Window().SetButtonEnabled(kThrowButton, true);
+  Window().SetButtonEnabled(kLiarButton, false);
+  Window().SetButtonEnabled(kShowButton, false);
+  for (int r = 1; r <= kRankCount; ++r) Window().SetButtonEnabled(ButtonOfRank(r), false);
+  if (Table.Kind[Table.Current] == skCpu) ComputerTurn();
+}
+
+}  // namespace vorlik

@@ -1,0 +1,21 @@
+#pragma once
+// The wall clock in whole seconds, which Pause and SeedRandom read.
+
+#include <cstdint>
+
+namespace vorlik {
+
+class TClock {
+ public:
+  virtual ~TClock() = default;
+  virtual std::int64_t NowSeconds() = 0;
+  // Called between two readings while a pause waits; the real clock sleeps
+  // until about the next whole second so a pause costs no CPU.
+  virtual void Nap() = 0;
+};
+
+// Installs a clock; nullptr restores the system clock. Not owned.
+void SetClock(TClock* clock);
+TClock& Clock();
+
+}  // namespace vorlik

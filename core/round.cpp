@@ -1,0 +1,89 @@
+#include "core/round.h"
+
+#include "core/calls.h"
+#include "core/computer.h"
+#include "core/table.h"
+#include "core/window_ops.h"
+
+namespace vorlik {
+
+namespace {
+
+void SetCallButtons(int fromRank, int toRank, bool enabled) {
+  for (int r = fromRank; r <= toRank; ++r) Window().SetButtonEnabled(ButtonOfRank(r), enabled);
+}
+
+}  // namespace
+
+void StartGame() {
+  ClearRoundGroup();
+  for (int i = 0; i < kSeats; ++i) Table.Points[i] = kStartPoints;
+  Table.Current = FirstSeatOfGame();
+  Window().SetButtonEnabled(kThrowButton, true);
+  Window().SetButtonEnabled(kLiarButton, false);
+  Window().SetButtonEnabled(kShowButton, false);
+  SetCallButtons(1, kRankCount, false);
+  Window().InvalidateWindow();
+  if (Table.Kind[Table.Current] == skCpu) ComputerTurn();
+}
+
+void Button1Click() {
+  if (Table.Show[0] == dsCleared) EnableCallButtons();
+  for (int i = 0; i < 2; ++i) {
+    Table.Die[i] = RandomBelow(6) + 1;
+    Table.Show[i] = dsHidden;
+  }
+  Window().SetButtonEnabled(kLiarButton, false);
+  Window().SetButtonEnabled(kShowButton, true);
+  ScatterDice();
+  Window().DrawTable();
+}
+
+void Button3MouseDown() {
+  Table.Show[0] = Table.Show[1] = dsFace;
+  Window().SetButtonEnabled(kThrowButton, false);
+  Window().DrawTable();
+}
+
+void Button3MouseUp() {
+  Table.Show[0] = Table.Show[1] = dsHidden;
+  Window().DrawTable();
+}
+
+void CallButtonClick(int rank) {
+  if (rank < 1 || rank > kRankCount) return;
+  Table.CallRank = rank;
+  Table.CallValue = ValueOfRank(rank);
+  if (rank == kTopRank) Window().SetButtonEnabled(kThrowButton, false);
+  SetCallButtons(1, rank, false);
+  FinishCall();
+}
+
+void CallButtonClickByButton(int button) { CallButtonClick(button - 3); }
+
+void FinishCall() {
+  if (Table.CallRank != kTopRank) Window().SetButtonEnabled(kThrowButton, true);
+  Window().SetButtonEnabled(kLiarButton, true);
+  Window().SetButtonEnabled(kShowButton, false);
+  NextSeat();
+  Window().DrawScoreboard();
+  Window().DrawTable();
+  if (Table.Running && Table.Kind[Table.Current] == skCpu) ComputerTurn();
+}
+
+void EnableCallButtons() { SetCallButtons(1, kRankCount, true); }
+
+void ScatterDice() {
+  for (int i = 0; i < 2; ++i)
+    Window().FillGreen(Table.DieX[i], Table.DieY[i], Table.DieX[i] + kDieSize,
+                       Table.DieY[i] + kDieSize);
+  Table.DieX[0] = RandomBelow(420) + 20;
+  Table.DieY[0] = RandomBelow(180) + 10;
+  do {
+    Table.DieX[1] = RandomBelow(420) + 20;
+    Table.DieY[1] = RandomBelow(180) + 10;
+  } while (!(Table.DieX[1] <= Table.DieX[0] - 60 || Table.DieX[1] >= Table.DieX[0] + 60 ||
+             Table.DieY[1] <= Table.DieY[0] - 60 || Table.DieY[1] >= Table.DieY[0] + 60));
+}
+
+}  // namespace vorlik

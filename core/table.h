@@ -1,0 +1,49 @@
+#pragma once
+// The whole game state and the order in which the turn moves around the table.
+
+#include <cstdint>
+#include <string>
+
+namespace vorlik {
+
+inline constexpr int kSeats = 4;
+inline constexpr int kStartPoints = 5;
+inline constexpr int kDieSize = 50;
+inline constexpr int kNameMaxChars = 49;
+
+enum TSeatKind : std::int32_t { skHuman = 0, skCpu = 1, skNone = 2 };
+enum TDieShow : std::int32_t { dsCleared = 0, dsFace = 1, dsHidden = 2 };
+
+struct TTableState {
+  bool Running = false;
+  TSeatKind Kind[kSeats] = {skNone, skNone, skNone, skNone};
+  std::string Name[kSeats];  // UTF-8, at most kNameMaxChars characters
+  std::int32_t Points[kSeats] = {0, 0, 0, 0};
+  std::int32_t Current = 0;
+  std::int32_t Die[2] = {0, 0};
+  TDieShow Show[2] = {dsCleared, dsCleared};
+  std::int32_t DieX[2] = {65, 115};
+  std::int32_t DieY[2] = {40, 155};
+  std::int32_t CallValue = 0;
+  std::int32_t CallRank = 0;
+  std::int32_t Delay = 0;
+};
+
+// The one table of the program.
+extern TTableState Table;
+
+// A seat whose kind is not skNone and whose points are not 0.
+bool IsLive(int seat);
+int LiveSeatCount();
+
+// Move Current at least one step forward / backward to the next live seat.
+// Both need a live seat to exist.
+void NextSeat();
+void PreviousSeat();
+// The first seat, from seat 0 on, whose kind is not skNone; 0 if there is none.
+int FirstSeatOfGame();
+
+// Clears Show[0], Show[1], CallValue and CallRank together.
+void ClearRoundGroup();
+
+}  // namespace vorlik
