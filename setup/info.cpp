@@ -1,0 +1,38 @@
+#include "setup/info.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/canvas.h"
+#include "ui_info.h"
+
+namespace vorlik {
+
+TInfoDialog::TInfoDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint),
+      ui_(std::make_unique<Ui::TInfoDialog>()) {
+  ui_->setupUi(this);
+  setFont(plat::MakeQFont(plat::TFont{}));
+  setFixedSize(313, 214);
+  setModal(false);
+  connect(ui_->OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+  FormCreate();
+}
+
+TInfoDialog::~TInfoDialog() = default;
+
+void TInfoDialog::FormCreate() { hide(); }
+
+void TInfoDialog::OKBtnClick() { hide(); }
+
+void TInfoDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+}  // namespace vorlik

@@ -1,0 +1,76 @@
+#include "setup/lifecycle.h"
+
+#include "core/round.h"
+#include "core/table.h"
+#include "core/window_ops.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "setup/info.h"
+#include "setup/newgame.h"
+#include "setup/settings.h"
+
+namespace vorlik {
+
+namespace {
+
+constexpr const char* kCancelQuestion = "Do you want to cancel the current game ?";
+constexpr const char* kDefaultNames[kSeats] = {"Oskel", "Vinta", "Parvo", "Tuvek"};
+
+bool AskCancelGame(QWidget* owner) {
+  return plat::MessageBox(owner, kCancelQuestion, "", plat::MB_YESNO | plat::MB_ICONQUESTION) ==
+         plat::IDYES;
+}
+
+}  // namespace
+
+void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
+  for (int i = 0; i < kSeats; ++i)
+    dialog.Edit(i)->setText(QString::fromStdString(ReadPlayerName(i)));
+  if (Table.Running && !AskCancelGame(owner)) return;
+  dialog.ShowModal();
+  if (dialog.Accepted == 0) return;
+
+  for (int i = 0; i < kSeats; ++i) {
+    const std::string text = FirstChars(dialog.Edit(i)->text().toStdString(), kNameMaxChars);
+    if (text.empty()) {
+      Table.Name[i] = kDefaultNames[i];
+    } else {
+      Table.Name[i] = text;
+      WritePlayerName(i, text);
+    }
+  }
+  for (int i = 0; i < kSeats; ++i) {
+    Table.Kind[i] = dialog.Radio(i, 0)->isChecked()   ? skHuman
+                    : dialog.Radio(i, 1)->isChecked() ? skCpu
+                                                      : skNone;
+  }
+  int empty = 0;
+  for (TSeatKind kind : Table.Kind) empty += kind == skNone ? 1 : 0;
+  Table.Running = empty < 3;
+  if (!Table.Running) {
+    plat::MessageBox(owner, "You need at least two players", "",
+                     plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    // A dropped game may have left play buttons on over a table that may have
+    // no live seat: switch them all off and redraw the table as it now is.
+    for (int b = 1; b <= kButtonCount; ++b) Window().SetButtonEnabled(b, false);
+    Window().InvalidateWindow();
+  }
+  if (Table.Running) StartGame();
+}
+
+bool CloseQuery(QWidget* owner) {
+  WriteDelaySetting(Table.Delay);
+  if (!Table.Running) return true;
+  if (!AskCancelGame(owner)) return false;
+  plat::WinHelp(owner, kHelpFile, plat::HELP_QUIT);
+  return true;
+}
+
+void HelpContentsCommand(QWidget* owner) { plat::WinHelp(owner, kHelpFile, plat::HELP_CONTENTS); }
+
+void AboutCommand(TInfoDialog& info) {
+  info.show();
+  info.raise();
+}
+
+}  // namespace vorlik

@@ -1,0 +1,23 @@
+#pragma once
+// What the main window's Game, New, close request, Help, Contents and
+// Help, About commands do.
+
+class QWidget;
+
+namespace vorlik {
+
+class TNewGameDialog;
+class TInfoDialog;
+
+inline constexpr const char* kHelpFile = "vorlik.hlp";
+
+// Game, New: asks before dropping a running game, runs the setup dialog and
+// starts the game it describes.
+void NewGameCommand(QWidget* owner, TNewGameDialog& dialog);
+// The close request: stores the pause, asks over a running game. True when
+// the window may close.
+bool CloseQuery(QWidget* owner);
+void HelpContentsCommand(QWidget* owner);
+void AboutCommand(TInfoDialog& info);
+
+}  // namespace vorlik

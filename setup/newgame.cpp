@@ -1,0 +1,61 @@
+#include "setup/newgame.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/canvas.h"
+#include "ui_newgame.h"
+
+namespace vorlik {
+
+TNewGameDialog::TNewGameDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint),
+      ui_(std::make_unique<Ui::TNewGameDialog>()) {
+  ui_->setupUi(this);
+  setFont(plat::MakeQFont(plat::TFont{}));
+  setFixedSize(355, 235);
+  edits_ = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4};
+  radios_ = {ui_->RadioButton1, ui_->RadioButton2,  ui_->RadioButton3,  ui_->RadioButton4,
+             ui_->RadioButton5, ui_->RadioButton6,  ui_->RadioButton7,  ui_->RadioButton8,
+             ui_->RadioButton9, ui_->RadioButton10, ui_->RadioButton11, ui_->RadioButton12};
+  connect(ui_->OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+  connect(ui_->CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+  FormCreate();
+}
+
+TNewGameDialog::~TNewGameDialog() = default;
+
+void TNewGameDialog::FormCreate() {
+  ui_->RadioButton1->setChecked(true);
+  ui_->RadioButton5->setChecked(true);
+  ui_->RadioButton9->setChecked(true);
+  ui_->RadioButton12->setChecked(true);
+}
+
+void TNewGameDialog::OKBtnClick() {
+  Accepted = 1;
+  done(QDialog::Accepted);
+}
+
+void TNewGameDialog::CancelBtnClick() {
+  Accepted = 0;
+  done(QDialog::Rejected);
+}
+
+// Esc and the window manager's close land here: both count as Cancel.
+void TNewGameDialog::reject() { CancelBtnClick(); }
+
+void TNewGameDialog::ShowModal() { exec(); }
+
+void TNewGameDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  ui_->Edit1->setFocus();
+}
+
+}  // namespace vorlik

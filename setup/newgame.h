@@ -1,0 +1,46 @@
+#pragma once
+// The new game setup dialog: a name and a seat kind for each of four seats.
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <array>
+#include <memory>
+
+namespace Ui {
+class TNewGameDialog;
+}
+
+namespace vorlik {
+
+class TNewGameDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TNewGameDialog(QWidget* parent = nullptr);
+  ~TNewGameDialog() override;
+
+  // 1 after OK, 0 after Cancel or any other way of closing.
+  int Accepted = 0;
+
+  void FormCreate();
+  void OKBtnClick();
+  void CancelBtnClick();
+  // Shows the dialog modally; returns once it is closed.
+  void ShowModal();
+
+  QLineEdit* Edit(int seat) const { return edits_[seat]; }
+  // column 0 Human, 1 CPU, 2 None.
+  QRadioButton* Radio(int seat, int column) const { return radios_[seat * 3 + column]; }
+
+ protected:
+  void reject() override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::unique_ptr<Ui::TNewGameDialog> ui_;
+  std::array<QLineEdit*, 4> edits_{};
+  std::array<QRadioButton*, 12> radios_{};
+};
+
+}  // namespace vorlik

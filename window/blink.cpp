@@ -1,0 +1,34 @@
+// "Liar!" or "Sorry!" blinking under the seat that lost the point.
+
+#include "platform/colors.h"
+#include "window/vorlik95.h"
+
+namespace vorlik {
+
+namespace {
+constexpr int kBlinkTicks = 20;
+}
+
+void TForm1::StartChallengeMessage(bool liar, int seat) {
+  blink_.BlinkSeat = seat;
+  blink_.BlinkLiar = liar;
+  // A blink already running goes on with the new text and its count.
+  timer1_.SetEnabled(true);
+}
+
+void TForm1::Timer1Timer() {
+  plat::TCanvas& canvas = Canvas();
+  blink_.BlinkTicks += 1;
+  const std::string text = blink_.BlinkLiar ? "Liar!" : "Sorry!";
+  const int w = canvas.TextWidth(text);
+  canvas.Font.Color = blink_.BlinkOn ? plat::clRed : plat::clGreen;
+  canvas.TextOut(160 * blink_.BlinkSeat + 75 - w / 2, 400, text);
+  canvas.Font.Color = plat::clBlack;
+  blink_.BlinkOn = !blink_.BlinkOn;
+  if (blink_.BlinkTicks == kBlinkTicks) {
+    timer1_.SetEnabled(false);
+    blink_.BlinkTicks = 0;
+  }
+}
+
+}  // namespace vorlik

@@ -1,0 +1,53 @@
+#include "window/program.h"
+
+#include <QApplication>
+#include <exception>
+
+#include "platform/msgbox.h"
+#include "setup/info.h"
+#include "setup/newgame.h"
+#include "window/vorlik95.h"
+
+namespace vorlik {
+
+namespace {
+
+// Shows an exception that escapes an event handler, and goes on.
+class TApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      plat::MessageBox(activeWindow(), e.what(), "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    } catch (...) {
+      plat::MessageBox(activeWindow(), "Unexpected error", "",
+                       plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
+  TApplication app(argc, argv);
+  app.setApplicationName(QStringLiteral("vorlik"));
+  app.setApplicationDisplayName(QString());
+  app.setWindowIcon(QIcon(QStringLiteral(":/icons/vorlik.png")));
+  try {
+    TForm1 form1;
+    TNewGameDialog newGameDialog(&form1);
+    TInfoDialog infoDialog(&form1);
+    form1.SetDialogs(&newGameDialog, &infoDialog);
+    form1.show();
+    return app.exec();
+  } catch (const std::exception& e) {
+    plat::MessageBox(nullptr, e.what(), "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    return 1;
+  }
+}
+
+}  // namespace vorlik

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vorlik {
+
+// Creates the main window and the two dialogs, runs the message loop.
+int RunProgram(int argc, char** argv);
+
+}  // namespace vorlik

@@ -1,0 +1,155 @@
+#include "window/vorlik95.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "core/calls.h"
+#include "core/challenge.h"
+#include "core/round.h"
+#include "core/table.h"
+#include "platform/colors.h"
+#include "platform/msgbox.h"
+#include "setup/lifecycle.h"
+#include "setup/settings.h"
+#include "ui_vorlik95.h"
+
+namespace vorlik {
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
+  ui_->setupUi(this);
+  setFont(plat::MakeQFont(plat::TFont{"MS Sans Serif", 8, plat::clWindowText}));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/vorlik.png")));
+  ClientArea().SetBackground(plat::clGreen);
+  ClientArea().OnPaint = [this] { FormPaint(); };
+  // The client area of the designed 640 x 480 outer size.
+  resize(632, 435 + menuBar()->sizeHint().height());
+  move(111, 58);
+
+  QPushButton* const all[kButtonCount] = {
+      ui_->Button1,  ui_->Button2,  ui_->Button3,  ui_->Button4,  ui_->Button5,  ui_->Button6,
+      ui_->Button7,  ui_->Button8,  ui_->Button9,  ui_->Button10, ui_->Button11, ui_->Button12,
+      ui_->Button13, ui_->Button14, ui_->Button15, ui_->Button16, ui_->Button17, ui_->Button18,
+      ui_->Button19, ui_->Button20, ui_->Button21, ui_->Button22, ui_->Button23, ui_->Button24};
+  std::copy(std::begin(all), std::end(all), buttons_.begin());
+
+  timer1_.SetInterval(100);
+  timer1_.SetEnabled(false);
+  timer1_.OnTimer = [this] { Timer1Timer(); };
+  ConnectEvents();
+  SetWindowOps(this);
+  FormCreate();
+}
+
+TForm1::~TForm1() { SetWindowOps(nullptr); }
+
+void TForm1::SetDialogs(TNewGameDialog* newGame, TInfoDialog* info) {
+  newGame_ = newGame;
+  info_ = info;
+}
+
+plat::TClientArea& TForm1::ClientArea() const { return *ui_->ClientArea; }
+plat::TCanvas& TForm1::Canvas() const { return ui_->ClientArea->Canvas(); }
+QAction* TForm1::ShowComputerItem() const { return ui_->ShowComputer1; }
+
+void TForm1::ConnectEvents() {
+  connect(ui_->Button1, &QPushButton::clicked, this, [] { Button1Click(); });
+  connect(ui_->Button2, &QPushButton::clicked, this, [] { Button2Click(); });
+  // "Show Dice" answers mouse presses and releases only, never the keyboard.
+  ui_->Button3->installEventFilter(this);
+  for (int rank = 1; rank <= kRankCount; ++rank)
+    connect(Button(ButtonOfRank(rank)), &QPushButton::clicked, this,
+            [rank] { CallButtonClick(rank); });
+  connect(ui_->New1, &QAction::triggered, this, [this] { New1Click(); });
+  connect(ui_->End1, &QAction::triggered, this, [this] { End1Click(); });
+  connect(ui_->ShowComputer1, &QAction::triggered, this, [this] { ShowComputer1Click(); });
+  connect(ui_->Contents1, &QAction::triggered, this, [this] { Contents1Click(); });
+  connect(ui_->About1, &QAction::triggered, this, [this] { About1Click(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->Button3) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (ui_->Button3->isEnabled()) Button3MouseDown();
+        return false;
+      case QEvent::MouseButtonRelease:
+        if (ui_->Button3->isEnabled()) Button3MouseUp();
+        return false;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        {
+          const int key = static_cast<QKeyEvent*>(event)->key();
+          // Keys that would press the button are swallowed; Tab and others pass.
+          if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+              key == Qt::Key_Select)
+            return true;
+        }
+        return false;
+      default: break;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormCreate() {
+  Table.DieX[0] = 65;
+  Table.DieY[0] = 40;
+  Table.DieX[1] = 115;
+  Table.DieY[1] = 155;
+  Table.Show[0] = Table.Show[1] = dsCleared;
+  Table.Delay = ReadDelaySetting();
+  ui_->ShowComputer1->setChecked(Table.Delay == 2);
+  for (TSeatKind& kind : Table.Kind) kind = skNone;
+  SeedRandom();
+}
+
+void TForm1::ShowComputer1Click() {
+  if (Table.Delay == 2) {
+    Table.Delay = 0;
+    ui_->ShowComputer1->setChecked(false);
+  } else {
+    Table.Delay = 2;
+    ui_->ShowComputer1->setChecked(true);
+  }
+}
+
+void TForm1::End1Click() { close(); }
+
+void TForm1::New1Click() {
+  if (newGame_) NewGameCommand(this, *newGame_);
+}
+
+void TForm1::Contents1Click() { HelpContentsCommand(this); }
+
+void TForm1::About1Click() {
+  if (info_) AboutCommand(*info_);
+}
+
+bool TForm1::FormCloseQuery() { return CloseQuery(this); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TForm1::SetButtonEnabled(int button, bool enabled) {
+  if (button >= 1 && button <= kButtonCount) buttons_[button - 1]->setEnabled(enabled);
+}
+
+void TForm1::FillGreen(int left, int top, int right, int bottom) {
+  Canvas().Brush.Color = plat::clGreen;
+  Canvas().FillRect({left, top, right, bottom});
+}
+
+void TForm1::InvalidateWindow() { ClientArea().Invalidate(); }
+
+void TForm1::ShowWarning(const std::string& text) {
+  plat::MessageBox(this, text, "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+}
+
+}  // namespace vorlik

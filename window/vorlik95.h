@@ -1,0 +1,83 @@
+#pragma once
+// The main window: the table, its 24 buttons, the menu and the blink timer.
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "core/window_ops.h"
+#include "platform/canvas.h"
+#include "platform/timer.h"
+
+class QPushButton;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace vorlik {
+
+class TNewGameDialog;
+class TInfoDialog;
+
+// The blinking outcome of a challenge.
+struct TBlinkState {
+  bool BlinkLiar = false;
+  int BlinkSeat = 0;
+  int BlinkTicks = 0;
+  bool BlinkOn = true;
+};
+
+class TForm1 : public QMainWindow, public TWindowOps {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The dialogs start-up creates after the main window; not owned.
+  void SetDialogs(TNewGameDialog* newGame, TInfoDialog* info);
+
+  void FormCreate();
+  void FormPaint();
+  void Timer1Timer();
+  void ShowComputer1Click();
+  void End1Click();
+  void New1Click();
+  void Contents1Click();
+  void About1Click();
+  bool FormCloseQuery();
+
+  // TWindowOps
+  void SetButtonEnabled(int button, bool enabled) override;
+  void DrawTable() override;
+  void DrawScoreboard() override;
+  void FillGreen(int left, int top, int right, int bottom) override;
+  void InvalidateWindow() override;
+  void StartChallengeMessage(bool liar, int seat) override;
+  void ShowWarning(const std::string& text) override;
+
+  plat::TClientArea& ClientArea() const;
+  plat::TCanvas& Canvas() const;
+  plat::TTimer& Timer1() { return timer1_; }
+  QPushButton* Button(int number) const { return buttons_[number - 1]; }
+  QAction* ShowComputerItem() const;
+  const TBlinkState& Blink() const { return blink_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void DrawBitmap(int x, int y, int id);
+  void ConnectEvents();
+
+  std::unique_ptr<Ui::TForm1> ui_;
+  std::array<QPushButton*, kButtonCount> buttons_{};
+  plat::TTimer timer1_;
+  TBlinkState blink_;
+  TNewGameDialog* newGame_ = nullptr;
+  TInfoDialog* info_ = nullptr;
+};
+
+}  // namespace vorlik
