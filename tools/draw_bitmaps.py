@@ -111,7 +111,7 @@ def ico_bytes(img, alpha):
         row = bytearray(xor_row)
         bits = bytearray(and_row)
         for x in range(w):
-            # Transparent pixels stay black in the colour part so they vanish
+            # Transparent pixels stay black in the colour bitmap so they vanish
             # under the AND mask.
             index = img.get(x, y) if alpha[y][x] else BLACK
             row[x // 2] |= index << (4 if x % 2 == 0 else 0)
