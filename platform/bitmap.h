@@ -1,0 +1,24 @@
+#pragma once
+// A bitmap loaded from the program's embedded resources.
+
+#include <QImage>
+
+namespace plat {
+
+class TBitmap {
+ public:
+  // Loads the resource ":/bitmaps/<id>.bmp". On failure the bitmap is left
+  // empty (0 x 0) and false is returned.
+  bool LoadFromResourceID(int id);
+  // Takes any image, e.g. one made in code.
+  void SetImage(QImage image) { image_ = std::move(image); }
+
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  const QImage& Image() const { return image_; }
+
+ private:
+  QImage image_;
+};
+
+}  // namespace plat

@@ -1,0 +1,147 @@
+#pragma once
+// A window's client area with a retained image, and the canvas that draws on it.
+//
+// Drawing goes into the retained image first. Outside the paint handler every
+// draw is also pushed to the screen at once (synchronously), so callers that
+// block the event loop for a while still show what they draw. Invalidate()
+// asks for a full repaint: the next paint event erases the image to the
+// background colour and runs OnPaint.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/colors.h"
+
+class QPainter;
+
+namespace plat {
+
+class TBitmap;
+class TClientArea;
+
+// Right and Bottom are exclusive.
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+};
+
+struct TFont {
+  std::string Name = "MS Sans Serif";
+  int Size = 8;  // points, at 96 pixels per inch
+  TColor Color = clWindowText;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+};
+
+// Pixel size for a point size at 96 pixels per inch, rounded to nearest
+// (8 pt is 11 px). Never less than 1.
+int FontPixelSize(int points);
+
+// The Qt font for a canvas font: the face name mapped to an installed face
+// ("Arial" and "MS Sans Serif" become "Liberation Sans", other names are kept),
+// pixel size from FontPixelSize, regular weight, upright. Antialiasing is left
+// to Qt's default; the canvas itself turns it off.
+QFont MakeQFont(const TFont& font);
+
+class TCanvas {
+ public:
+  // Both persist between calls; each draw uses their current values.
+  TBrush Brush;
+  TFont Font;
+
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  // Fills r with Brush.Color. An empty or inverted rectangle draws nothing.
+  void FillRect(const TRect& r);
+  // Draws bmp unscaled in logical pixels with its top-left corner at (x, y).
+  // Above device pixel ratio 1 it is scaled nearest-neighbour.
+  void Draw(int x, int y, const TBitmap& bmp);
+  // Fills the text box (x, y, x + TextWidth, y + TextHeight) with Brush.Color,
+  // then draws the text in Font.Color without antialiasing.
+  void TextOut(int x, int y, const std::string& utf8);
+  int TextWidth(const std::string& utf8);
+  int TextHeight(const std::string& utf8);
+
+  // The colour of the device pixel at (x * dpr, y * dpr); clBlack outside the image.
+  TColor Pixel(int x, int y) const;
+  const QImage& Image() const;
+
+ private:
+  friend class TClientArea;
+  explicit TCanvas(TClientArea& area) : area_(area) {}
+
+  struct TFontCache {
+    std::string Name;
+    int Size = 0;
+    QFont Font;
+    QFontMetrics Metrics;
+  };
+  const TFontCache& CurrentFont();
+
+  TClientArea& area_;
+  std::optional<TFontCache> font_;
+};
+
+class TClientArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The image never gets smaller than this (logical pixels), so drawing at
+  // fixed coordinates is kept even while the window is smaller.
+  static constexpr int kMinImageWidth = 640;
+  static constexpr int kMinImageHeight = 480;
+
+  explicit TClientArea(QWidget* parent = nullptr);
+  ~TClientArea() override;
+
+  TCanvas& Canvas() { return canvas_; }
+  // Colour the image is erased to before OnPaint runs. Takes effect at the
+  // next full repaint.
+  void SetBackground(TColor color) { background_ = color; }
+  TColor Background() const { return background_; }
+
+  // Runs on a full repaint, after the image was erased. Draws made here go
+  // into the image only and reach the screen when the paint event ends.
+  std::function<void()> OnPaint;
+
+  // Marks the whole area for a full repaint at the next paint event.
+  void Invalidate();
+  bool PaintPending() const { return pending_; }
+  // Runs a pending full repaint now (also when the widget is hidden).
+  void PaintNow();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  friend class TCanvas;
+
+  // Makes the image match the widget size and device pixel ratio; a new image
+  // means a full repaint is pending.
+  void EnsureImage();
+  // Erases the image and runs OnPaint.
+  void Render();
+  // Makes a logical rectangle of the image reach the screen now.
+  void Flush(const QRect& r);
+
+  TCanvas canvas_;
+  QImage image_;
+  TColor background_ = clWhite;
+  bool pending_ = true;
+  bool painting_ = false;  // inside Render: draws go to painter_ only
+  bool flushing_ = false;  // inside Flush: a paint event only copies the image
+  QPainter* painter_ = nullptr;
+};
+
+}  // namespace plat

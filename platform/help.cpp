@@ -1,0 +1,128 @@
+#include "platform/help.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <map>
+
+#include "platform/msgbox.h"
+
+namespace plat {
+
+namespace {
+
+std::vector<std::string>& SearchPathOverride() {
+  static std::vector<std::string> dirs;
+  return dirs;
+}
+
+// Open help windows by help file name (ASCII case ignored, as the names
+// come from a system where it did not matter).
+std::map<QString, QPointer<QWidget>>& Windows() {
+  static std::map<QString, QPointer<QWidget>> windows;
+  return windows;
+}
+
+QString WindowKey(const std::string& helpFile) {
+  return QString::fromStdString(helpFile).toLower();
+}
+
+// "name.hlp" -> "name.html"; a name without an extension gets ".html".
+QString DocumentName(const QString& helpFile) {
+  const int slash = static_cast<int>(helpFile.lastIndexOf(QLatin1Char('/')));
+  const QString base = helpFile.mid(slash + 1);
+  if (base.endsWith(QLatin1String(".hlp"), Qt::CaseInsensitive))
+    return helpFile.left(helpFile.size() - 4) + QLatin1String(".html");
+  if (!base.contains(QLatin1Char('.'))) return helpFile + QLatin1String(".html");
+  return helpFile;
+}
+
+QString FindDocument(const std::string& helpFile) {
+  const QString name = DocumentName(QString::fromStdString(helpFile));
+  if (name.contains(QLatin1Char('/'))) {
+    const QFileInfo info(name);
+    return info.isFile() && info.isReadable() ? info.absoluteFilePath() : QString();
+  }
+  for (const std::string& dir : HelpSearchPath()) {
+    const QFileInfo info(QDir(QString::fromStdString(dir)), name);
+    if (info.isFile() && info.isReadable()) return info.absoluteFilePath();
+  }
+  return QString();
+}
+
+QWidget* MakeWindow(QWidget* owner, const QString& document) {
+  auto* window = new QWidget(owner, Qt::Window);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* browser = new QTextBrowser(window);
+  browser->setOpenExternalLinks(true);
+  layout->addWidget(browser);
+
+  const QString fallbackTitle = QFileInfo(document).completeBaseName() + QLatin1String(" Help");
+  const auto retitle = [window, browser, fallbackTitle] {
+    const QString title = browser->documentTitle();
+    window->setWindowTitle(title.isEmpty() ? fallbackTitle : title);
+  };
+  QObject::connect(browser, &QTextBrowser::sourceChanged, window, retitle);
+  browser->setSource(QUrl::fromLocalFile(document));
+  retitle();
+  window->resize(600, 500);
+  return window;
+}
+
+}  // namespace
+
+void SetHelpSearchPath(std::vector<std::string> dirs) { SearchPathOverride() = std::move(dirs); }
+
+std::vector<std::string> HelpSearchPath() {
+  if (!SearchPathOverride().empty()) return SearchPathOverride();
+  const QString exeDir = QCoreApplication::applicationDirPath();
+  const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  return {QDir::cleanPath(exeDir + QLatin1String("/../share/") + exeName).toStdString(),
+          exeDir.toStdString()};
+}
+
+QWidget* HelpWindow(const std::string& helpFile) {
+  const auto it = Windows().find(WindowKey(helpFile));
+  if (it == Windows().end() || !it->second || !it->second->isVisible()) return nullptr;
+  return it->second;
+}
+
+bool WinHelp(QWidget* owner, const std::string& helpFile, unsigned command) {
+  if (command == HELP_QUIT) {
+    const auto it = Windows().find(WindowKey(helpFile));
+    if (it != Windows().end()) {
+      if (it->second) it->second->close();
+      Windows().erase(it);
+    }
+    return true;
+  }
+  if (command != HELP_CONTENTS) return false;
+
+  const QString document = FindDocument(helpFile);
+  if (document.isEmpty()) {
+    MessageBox(owner, "The help file " + helpFile + " could not be found.", "",
+               MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  QPointer<QWidget>& window = Windows()[WindowKey(helpFile)];
+  if (!window) {
+    window = MakeWindow(owner, document);
+  } else if (auto* browser = window->findChild<QTextBrowser*>()) {
+    // Back to the contents, picking up a document that changed meanwhile.
+    browser->setSource(QUrl::fromLocalFile(document));
+    browser->reload();
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,57 @@
+#pragma once
+// Settings kept in ini files ("profiles"):
+//
+//   ; comment
+//   [Section]
+//   Key=Value
+//
+// Section and key names match ASCII case-insensitively; blanks around names
+// and values do not count. Lines end in LF or CRLF and the file may start
+// with a UTF-8 byte-order mark. The first matching section wins, and within
+// it the first matching key. A line that is neither a section header
+// ("[name]", text after the ']' ignored), a comment nor a "key=value" line
+// is kept but means nothing. Files larger than kMaxProfileBytes are treated
+// as unreadable and are never written.
+
+#include <cstddef>
+#include <string>
+
+namespace plat {
+
+inline constexpr std::size_t kMaxProfileBytes = std::size_t{1} << 20;
+
+// Where a profile lives: a name without a '/' is put in $XDG_CONFIG_HOME, or
+// in $HOME/.config when that is unset, empty or not absolute. A name with a
+// '/' is used as it is.
+std::string ProfilePath(const std::string& fileName);
+
+// The value of section/key, or def when the file, the section or the key is
+// missing or the file cannot be read. The result is cut to at most maxChars
+// characters; characters are UTF-8 code points, an invalid byte counts as
+// one, and a character is never split. A value ends at a NUL byte.
+// The file is read again on every call.
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& def, std::size_t maxChars,
+                                    const std::string& fileName);
+
+// Sets section/key to value and returns whether the file now holds it.
+// The first occurrence of the key is changed in place; a new key goes after
+// the last key of the first matching section, a new section at the end of
+// the file. Every other byte of the file stays as it was. New lines end in
+// CRLF when the file's first line does, else in LF.
+//
+// CR, LF and NUL in value become blanks, and blanks around it are dropped.
+// Names are refused (false, nothing written) when empty, when they start or
+// end with a blank, or contain CR, LF or NUL; a section name may not contain
+// ']', a key may not contain '=', '[' or ']' nor start with ';'.
+//
+// Missing folders are created (mode 0700). The file is replaced atomically
+// (temporary file in the same folder, fsync, rename), so a failed write
+// leaves the old file as it was; a new file gets mode 0600, an existing one
+// keeps its mode, and a symbolic link is followed rather than replaced.
+// Writers serialize on an flock() of "<file>.lock", so concurrent writers in
+// any process never lose each other's keys.
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& fileName);
+
+}  // namespace plat
