@@ -194,6 +194,8 @@ void TClientArea::PaintNow() {
 }
 
 void TClientArea::Flush(const QRect& r) {
+  // Inside OnPaint the paint event shows everything when it ends.
+  if (painting_) return;
   const QRect visible = r & rect();
   if (visible.isEmpty() || !isVisible()) return;
   flushing_ = true;

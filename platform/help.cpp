@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -55,9 +56,29 @@ QString FindDocument(const std::string& helpFile) {
   return QString();
 }
 
+// Closes the help window when its owner's window is closed or hidden by the
+// program. Qt leaves child windows open then; minimizing (a spontaneous hide)
+// does not count.
+class TOwnerWatch : public QObject {
+ public:
+  TOwnerWatch(QWidget* ownerWindow, QWidget* helpWindow) : QObject(helpWindow), help_(helpWindow) {
+    ownerWindow->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !event->spontaneous()) help_->close();
+    return false;
+  }
+
+ private:
+  QWidget* help_;
+};
+
 QWidget* MakeWindow(QWidget* owner, const QString& document) {
   auto* window = new QWidget(owner, Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  if (owner) new TOwnerWatch(owner->window(), window);
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* browser = new QTextBrowser(window);

@@ -3,6 +3,7 @@
 namespace plat {
 
 TTimer::TTimer(QObject* parent) : QObject(parent) {
+  timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &TTimer::Tick);
 }
 

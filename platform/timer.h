@@ -27,7 +27,7 @@ class TTimer : public QObject {
  private:
   void Apply();
 
-  QTimer timer_;
+  QTimer timer_{this};
   bool enabled_ = false;
   int interval_ = 1000;
 };

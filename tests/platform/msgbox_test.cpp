@@ -1,0 +1,112 @@
+#include "platform/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "platform/timer.h"
+
+namespace {
+
+using namespace plat;
+
+TEST(MessageBoxHook, ReplacesTheBoxUntilRemoved) {
+  std::string seenText, seenCaption;
+  unsigned seenFlags = 0;
+  SetMessageBoxHook([&](const std::string& text, const std::string& caption, unsigned flags) {
+    seenText = text;
+    seenCaption = caption;
+    seenFlags = flags;
+    return IDNO;
+  });
+  EXPECT_EQ(MessageBox(nullptr, "Quit the game ?", "", MB_YESNO | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(seenText, "Quit the game ?");
+  EXPECT_EQ(seenCaption, "");
+  EXPECT_EQ(seenFlags, MB_YESNO | MB_ICONQUESTION);
+
+  SetMessageBoxHook({});
+  seenText.clear();
+  // Without the hook a real box comes up; close it from the event loop.
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->close();
+  });
+  EXPECT_EQ(MessageBox(nullptr, "real", "", MB_OK), IDOK);
+  EXPECT_EQ(seenText, "");
+}
+
+enum class TAnswer { Enter, Escape, Close };
+
+struct TBoxCase {
+  const char* name;
+  unsigned flags;
+  TAnswer answer;
+  int result;
+  QMessageBox::Icon icon;
+  int buttons;
+};
+
+class RealMessageBox : public ::testing::TestWithParam<TBoxCase> {};
+
+// Waits in the box's own event loop until the box is up and a timer has
+// ticked there, then answers it.
+TEST_P(RealMessageBox, AnswersMapToResults) {
+  const TBoxCase c = GetParam();
+  QWidget owner;
+  owner.show();
+  TTimer ticker;
+  int ticks = 0;
+  ticker.SetInterval(1);
+  ticker.OnTimer = [&] { ++ticks; };
+  ticker.SetEnabled(true);
+
+  QString title = QStringLiteral("unset"), text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  QTimer poll;
+  poll.setInterval(1);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || ticks == 0) return;
+    poll.stop();
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = static_cast<int>(box->buttons().size());
+    if (c.answer == TAnswer::Close) {
+      box->close();
+    } else {
+      QKeyEvent key(QEvent::KeyPress, c.answer == TAnswer::Enter ? Qt::Key_Return : Qt::Key_Escape,
+                    Qt::NoModifier);
+      QApplication::sendEvent(box, &key);
+    }
+  });
+  poll.start();
+
+  EXPECT_EQ(MessageBox(&owner, "Are you sure?", "", c.flags), c.result);
+  EXPECT_GT(ticks, 0);
+  EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
+  EXPECT_EQ(text, QStringLiteral("Are you sure?"));
+  EXPECT_EQ(icon, c.icon);
+  EXPECT_EQ(buttons, c.buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealMessageBox,
+    ::testing::Values(
+        TBoxCase{"YesNoEnterIsYes", MB_YESNO | MB_ICONQUESTION, TAnswer::Enter, IDYES,
+                 QMessageBox::Question, 2},
+        TBoxCase{"YesNoEscapeIsNo", MB_YESNO | MB_ICONQUESTION, TAnswer::Escape, IDNO,
+                 QMessageBox::Question, 2},
+        TBoxCase{"YesNoCloseIsNo", MB_YESNO, TAnswer::Close, IDNO, QMessageBox::NoIcon, 2},
+        TBoxCase{"OkEnter", MB_OK | MB_ICONEXCLAMATION, TAnswer::Enter, IDOK, QMessageBox::Warning,
+                 1},
+        TBoxCase{"OkEscape", MB_OK | MB_ICONEXCLAMATION, TAnswer::Escape, IDOK,
+                 QMessageBox::Warning, 1},
+        TBoxCase{"OkClose", MB_OK, TAnswer::Close, IDOK, QMessageBox::NoIcon, 1}),
+    [](const ::testing::TestParamInfo<TBoxCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
