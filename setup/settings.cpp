@@ -1,7 +1,7 @@
 #include "setup/settings.h"
 
 #include <cctype>
-#include <charconv>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/table.h"
@@ -29,6 +29,8 @@ bool StartsWithNoCase(const std::string& s, std::size_t at, const char* word) {
 int DelayFromText(const std::string& text) {
   // A leading decimal number, as strtod would take it but in every locale and
   // without hexadecimal forms: blanks, sign, digits, point, digits, exponent.
+  // Rounded down it is 0 exactly when 0 <= value < 1, which the digits tell
+  // without converting, so no value is too long, too large or too small.
   std::size_t i = 0;
   while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
   bool negative = false;
@@ -36,49 +38,37 @@ int DelayFromText(const std::string& text) {
   if (StartsWithNoCase(text, i, "inf")) return 2;
   if (StartsWithNoCase(text, i, "nan")) return 0;
 
-  const std::size_t mantissa = i;
-  std::size_t digits = 0;
-  bool nonZero = false;
-  auto scanDigits = [&] {
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      nonZero = nonZero || text[i] != '0';
-      ++i;
-      ++digits;
-    }
+  auto isDigit = [&](std::size_t at) {
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
   };
-  scanDigits();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    scanDigits();
+  std::size_t digits = 0;
+  long long wholeDigits = 0;    // digits before the point, leading zeros left out
+  long long zerosAfterPoint = 0;  // zeros after the point before the first other digit
+  bool nonZero = false;
+  for (; isDigit(i); ++i, ++digits) {
+    nonZero = nonZero || text[i] != '0';
+    if (nonZero) ++wholeDigits;
   }
-  if (digits == 0) return 0;  // no number at all
-  std::size_t end = i;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; isDigit(i); ++i, ++digits) {
+      if (!nonZero && text[i] == '0') ++zerosAfterPoint;
+      nonZero = nonZero || text[i] != '0';
+    }
+  }
+  if (digits == 0 || !nonZero) return 0;  // no number, or zero in any spelling
+
+  long long exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-      while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-      end = j;
-    }
+    bool negativeExponent = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
+    for (; isDigit(j); ++j) exponent = std::min(exponent * 10 + (text[j] - '0'), 1000000000LL);
+    if (negativeExponent) exponent = -exponent;
   }
-  if (!nonZero) return 0;  // zero in any spelling
-
-  double value = 0;
-  const auto [ptr, ec] =
-      std::from_chars(text.data() + mantissa, text.data() + end, value, std::chars_format::general);
-  (void)ptr;
-  if (ec == std::errc::result_out_of_range) {
-    // Too large rounds to a non-zero whole number; too small rounds down to 0,
-    // or to -1 when negative.
-    const std::string exponent = text.substr(mantissa, end - mantissa);
-    const bool tiny = exponent.find("e-") != std::string::npos ||
-                      exponent.find("E-") != std::string::npos;
-    return tiny && !negative ? 0 : 2;
-  }
-  if (ec != std::errc()) return 0;
-  if (negative) value = -value;
-  // Rounded down, the value is 0 exactly when 0 <= value < 1.
-  return value >= 0.0 && value < 1.0 ? 0 : 2;
+  // The value's magnitude lies in [10^(m-1), 10^m).
+  const long long m = (wholeDigits > 0 ? wholeDigits : -zerosAfterPoint) + exponent;
+  if (m >= 1) return 2;     // at least 1 in size
+  return negative ? 2 : 0;  // between -1 and 1: rounds down to -1 or 0
 }
 
 int ReadDelaySetting() {

@@ -1,0 +1,139 @@
+// The window's controls: start-up state, Show Dice, disabled buttons, menu.
+
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/round.h"
+#include "fixture.h"
+
+namespace vorlik::test {
+namespace {
+
+using ControlsTest = WindowFixture;
+
+TEST_F(ControlsTest, FirstStartWithoutSettingsFile) {
+  EXPECT_FALSE(Table.Running);
+  for (int b = 1; b <= kButtonCount; ++b) EXPECT_FALSE(form->Button(b)->isEnabled()) << b;
+  for (TSeatKind kind : Table.Kind) EXPECT_EQ(kind, skNone);
+  EXPECT_TRUE(form->ShowComputerItem()->isChecked());
+  EXPECT_EQ(Table.Delay, 2);
+  EXPECT_FALSE(form->Timer1().Enabled());
+  EXPECT_EQ(form->Timer1().Interval(), 100);
+  EXPECT_EQ(form->windowTitle().toStdString(), "TALVO! Vorlik");
+  EXPECT_GE(form->ClientArea().width(), 620);
+  EXPECT_GE(form->ClientArea().height(), 430);
+}
+
+TEST_F(ControlsTest, LayoutCaptionsAndTabOrder) {
+  struct Row {
+    int button, x, y, w, h;
+    const char* caption;
+  };
+  const Row rows[] = {{1, 496, 32, 121, 41, "Throw Dice"}, {2, 496, 112, 121, 41, "Liar !"},
+                      {3, 496, 192, 121, 41, "Show Dice"}, {4, 8, 256, 41, 25, "31"},
+                      {13, 440, 256, 41, 25, "61"},        {14, 8, 288, 41, 25, "62"},
+                      {18, 200, 288, 41, 25, "11"},        {23, 440, 288, 41, 25, "66"},
+                      {24, 112, 320, 265, 25, "Vorlik (21)"}};
+  for (const Row& r : rows) {
+    QPushButton* b = form->Button(r.button);
+    EXPECT_EQ(b->geometry(), QRect(r.x, r.y, r.w, r.h)) << r.button;
+    EXPECT_EQ(b->text().toStdString(), r.caption);
+  }
+  for (int b = 1; b < kButtonCount; ++b)
+    EXPECT_EQ(form->Button(b)->nextInFocusChain(), form->Button(b + 1)) << b;
+  QStringList menus;
+  for (QAction* a : form->menuBar()->actions()) menus << a->text();
+  EXPECT_EQ(menus.join('|').toStdString(), "&Game|&Options|&Help");
+}
+
+TEST_F(ControlsTest, ShowDiceByAnyMouseButtonNeverByKeyboard) {
+  StartTable({skHuman, skHuman});
+  Button1Click();
+  QPushButton* show = form->Button(kShowButton);
+  ASSERT_TRUE(show->isEnabled());
+
+  show->setFocus();
+  QTest::keyClick(show, Qt::Key_Space);
+  QTest::keyClick(show, Qt::Key_Return);
+  EXPECT_EQ(Table.Show[0], dsHidden);
+  EXPECT_TRUE(form->Button(kThrowButton)->isEnabled());
+
+  for (Qt::MouseButton mb : {Qt::RightButton, Qt::LeftButton}) {
+    QTest::mousePress(show, mb);
+    EXPECT_EQ(Table.Show[0], dsFace);
+    EXPECT_EQ(Table.Show[1], dsFace);
+    EXPECT_FALSE(form->Button(kThrowButton)->isEnabled());
+    QTest::mouseRelease(show, mb);
+    EXPECT_EQ(Table.Show[0], dsHidden);
+  }
+}
+
+TEST_F(ControlsTest, DisabledButtonsTakeNoClicks) {
+  StartTable({skHuman, skHuman});
+  const TTableState before = Table;
+  // "Liar !", "Show Dice" and every call are off at the round start.
+  for (int b = 2; b <= kButtonCount; ++b) {
+    QTest::mouseClick(form->Button(b), Qt::LeftButton);
+    QTest::mousePress(form->Button(b), Qt::RightButton);
+  }
+  EXPECT_EQ(Table.Show[0], before.Show[0]);
+  EXPECT_EQ(Table.CallRank, 0);
+  EXPECT_EQ(Table.Current, before.Current);
+  EXPECT_EQ(Table.Points[0], 5);
+  // The one enabled button does take its click.
+  QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  EXPECT_EQ(Table.Show[0], dsHidden);
+  QTest::mouseClick(form->Button(ButtonOfRank(7)), Qt::LeftButton);
+  EXPECT_EQ(Table.CallRank, 7);
+  EXPECT_EQ(Table.Current, 1);
+}
+
+TEST_F(ControlsTest, ShowComputerTogglesBothWays) {
+  QAction* item = form->ShowComputerItem();
+  struct Case {
+    int startDelay;
+    bool startChecked;
+  };
+  for (Case c : {Case{2, true}, Case{0, false}}) {
+    Table.Delay = c.startDelay;
+    item->setChecked(c.startChecked);
+    item->trigger();
+    EXPECT_EQ(Table.Delay, c.startDelay == 2 ? 0 : 2);
+    EXPECT_EQ(item->isChecked(), !c.startChecked);
+    item->trigger();
+    EXPECT_EQ(Table.Delay, c.startDelay);
+    EXPECT_EQ(item->isChecked(), c.startChecked);
+  }
+  // Any other pause turns into 2.
+  Table.Delay = 7;
+  form->ShowComputer1Click();
+  EXPECT_EQ(Table.Delay, 2);
+  EXPECT_TRUE(item->isChecked());
+}
+
+TEST_F(ControlsTest, StoredDelayDecidesTheCheckAtStart) {
+  WriteSettings("[Game]\nDelay=0\n");
+  MakeWindow();
+  EXPECT_FALSE(form->ShowComputerItem()->isChecked());
+  EXPECT_EQ(Table.Delay, 0);
+  WriteSettings("[game]\r\ndelay=-0.5\r\n");
+  MakeWindow();
+  EXPECT_TRUE(form->ShowComputerItem()->isChecked());
+  EXPECT_EQ(Table.Delay, 2);
+}
+
+TEST_F(ControlsTest, PersonsCallHandsTheTurnToTheComputerAtOnce) {
+  // Seat 0 a person, seat 1 empty, seat 2 the computer.
+  StartTable({skHuman, skNone, skCpu});
+  QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  random.script = {19};  // the computer's draw; rank 19 standing: it challenges
+  QTest::mouseClick(form->Button(ButtonOfRank(19)), Qt::LeftButton);
+  // The computer's challenge has run inside the click.
+  EXPECT_EQ(Table.CallRank, 0);
+  EXPECT_TRUE(form->Timer1().Enabled());
+  EXPECT_EQ(Table.Points[0] + Table.Points[2], 9);
+}
+
+}  // namespace
+}  // namespace vorlik::test

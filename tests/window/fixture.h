@@ -1,0 +1,167 @@
+#pragma once
+// A fresh main window with its dialogs over a temporary settings folder, a
+// clock that never waits, scripted dice and answered message boxes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/clock.h"
+#include "core/round.h"
+#include "core/table.h"
+#include "platform/colors.h"
+#include "platform/msgbox.h"
+#include "setup/info.h"
+#include "setup/newgame.h"
+#include "window/vorlik95.h"
+
+namespace vorlik::test {
+
+// Each reading is one second later than the one before: pauses end at once.
+class TRacingClock final : public TClock {
+ public:
+  std::int64_t NowSeconds() override { return ++now_; }
+  void Nap() override {}
+
+ private:
+  std::int64_t now_ = 1000;
+};
+
+// Values handed out in order; after the script, a fixed generator takes over.
+class TScriptedRandom final : public TRandomSource {
+ public:
+  void Seed(std::uint32_t seed) override { state_ = seed | 1u; }
+  std::uint32_t Next() override {
+    if (!script.empty()) {
+      const std::uint32_t v = script.front();
+      script.pop_front();
+      return v;
+    }
+    state_ = state_ * 1103515245u + 12345u;
+    return (state_ >> 1) & 0x7fffffffu;
+  }
+  std::deque<std::uint32_t> script;
+
+ private:
+  std::uint32_t state_ = 1;
+};
+
+struct TBoxRecord {
+  std::string Text;
+  std::string Caption;
+  unsigned Flags;
+};
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(configDir.isValid());
+    setenv("XDG_CONFIG_HOME", configDir.path().toUtf8().constData(), 1);
+    Table = TTableState{};
+    SetClock(&clock);
+    SetRandomSource(&random);
+    plat::SetMessageBoxHook([this](const std::string& text, const std::string& caption,
+                                   unsigned flags) {
+      boxes.push_back({text, caption, flags});
+      if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+      }
+      return (flags & 0xF) == plat::MB_YESNO ? plat::IDNO : plat::IDOK;
+    });
+    MakeWindow();
+  }
+
+  void TearDown() override {
+    info.reset();
+    newGame.reset();
+    form.reset();
+    plat::SetMessageBoxHook({});
+    SetRandomSource(nullptr);
+    SetClock(nullptr);
+    Table = TTableState{};
+  }
+
+  void MakeWindow() {
+    info.reset();
+    newGame.reset();
+    form.reset();
+    form = std::make_unique<TForm1>();
+    newGame = std::make_unique<TNewGameDialog>(form.get());
+    info = std::make_unique<TInfoDialog>(form.get());
+    form->SetDialogs(newGame.get(), info.get());
+    form->show();
+    Repaint();
+  }
+
+  void Repaint() {
+    form->ClientArea().Invalidate();
+    form->ClientArea().PaintNow();
+  }
+
+  plat::TColor Pixel(int x, int y) const { return form->Canvas().Pixel(x, y); }
+
+  std::string SettingsPath() const { return configDir.path().toStdString() + "/vorlik.ini"; }
+  std::string SettingsText() const {
+    std::ifstream in(SettingsPath(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void WriteSettings(const std::string& text) const {
+    std::ofstream(SettingsPath(), std::ios::binary) << text;
+  }
+
+  // A game of people (and computers) set up directly, as the setup would.
+  void StartTable(std::vector<TSeatKind> kinds) {
+    for (int i = 0; i < kSeats; ++i) {
+      Table.Kind[i] = i < static_cast<int>(kinds.size()) ? kinds[i] : skNone;
+      Table.Name[i] = "Seat" + std::to_string(i);
+    }
+    Table.Running = true;
+    StartGame();
+    Repaint();
+  }
+
+  QTemporaryDir configDir;
+  TRacingClock clock;
+  TScriptedRandom random;
+  std::vector<TBoxRecord> boxes;
+  std::deque<int> answers;
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<TNewGameDialog> newGame;
+  std::unique_ptr<TInfoDialog> info;
+};
+
+// Bounding box of the pixels of one colour in a rectangle; empty when none.
+struct TBox {
+  int Left = 1 << 20, Top = 1 << 20, Right = -1, Bottom = -1;
+  bool Empty() const { return Right < 0; }
+  int CentreX2() const { return Left + Right; }  // twice the centre, to stay integral
+};
+
+inline TBox FindColour(const plat::TCanvas& canvas, plat::TColor colour, int left, int top,
+                       int right, int bottom) {
+  TBox box;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (canvas.Pixel(x, y) == colour) {
+        box.Left = std::min(box.Left, x);
+        box.Top = std::min(box.Top, y);
+        box.Right = std::max(box.Right, x);
+        box.Bottom = std::max(box.Bottom, y);
+      }
+  return box;
+}
+
+}  // namespace vorlik::test

@@ -1,0 +1,114 @@
+// The settings file as the game reads and writes it.
+
+#include "fixture.h"
+#include "setup/settings.h"
+
+namespace vorlik::test {
+namespace {
+
+TEST(DelayFromText, ReadingRule) {
+  struct Case {
+    const char* text;
+    int delay;
+  };
+  const Case cases[] = {
+      {"0", 0},      {"2", 2},         {"5", 2},      {"2.7", 2},      {"-1", 2},
+      {"abc", 0},    {"0.7", 0},       {"-0.5", 2},   {"", 0},         {"   ", 0},
+      {" 0 ", 0},    {"  3junk", 2},   {".5", 0},     {"1.", 2},       {"+1", 2},
+      {"-0", 0},     {"0.000", 0},     {"nan", 0},    {"-nan", 0},     {"NaN", 0},
+      {"inf", 2},    {"-inf", 2},      {"Infinity", 2}, {"1e400", 2},  {"-1e400", 2},
+      {"1e-400", 0}, {"-1e-400", 2},   {"1e", 2},     {"0x10", 0},     {"1,5", 2},
+      {"0,9", 0},    {"9e-1", 0},      {"1e0", 2},    {"-", 0},        {".", 0},
+      {"e5", 0},     {"111111111", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DelayFromText(c.text), c.delay) << '"' << c.text << '"';
+  EXPECT_EQ(DelayFromText(std::string(1000, '9')), 2);
+  EXPECT_EQ(DelayFromText("0." + std::string(1000, '0') + "1"), 0);
+}
+
+using SettingsTest = WindowFixture;
+
+TEST_F(SettingsTest, DelayFromFileAndWrittenBack) {
+  struct Case {
+    std::string file;
+    int delay;
+  };
+  const Case cases[] = {
+      {"", 2},                                  // no file at all
+      {"[Game]\nDelay=0\n", 0},
+      {"[Game]\nDelay=2.7\n", 2},
+      {"\xEF\xBB\xBF[GAME]\r\nDELAY = 0\r\n", 0},
+      {"[Other]\nDelay=0\n[Game]\nPlayer1=A\n", 2},
+      {"[Game]\nDelay=" + std::string(1000, '1') + "\n", 2},
+      {"[Game]\nDelay=0.0000000001\n", 0},       // read into a short buffer: "0.0000000"
+  };
+  for (const Case& c : cases) {
+    if (!c.file.empty()) WriteSettings(c.file);
+    else std::remove(SettingsPath().c_str());
+    EXPECT_EQ(ReadDelaySetting(), c.delay) << c.file;
+  }
+  WriteSettings("; kept\n[Other]\nx=1\n[Game]\nPlayer2=Bea\nDelay=7\n");
+  WriteDelaySetting(0);
+  EXPECT_EQ(SettingsText(), "; kept\n[Other]\nx=1\n[Game]\nPlayer2=Bea\nDelay=0\n");
+}
+
+TEST_F(SettingsTest, NamesRoundTripWhole) {
+  struct Case {
+    std::string typed;
+    std::string back;
+  };
+  const std::string fortyNine(49, 'n');
+  const std::string multi = "Ærø-Śmigły ☃ 名前";
+  std::string sixtyE;  // 60 two-byte characters: cut after 49 characters, not bytes
+  for (int i = 0; i < 60; ++i) sixtyE += "é";
+  const Case cases[] = {
+      {"A", "A"},
+      {fortyNine, fortyNine},
+      {fortyNine + "z", fortyNine},
+      {std::string(500, 'q'), std::string(49, 'q')},
+      {multi, multi},
+      {sixtyE, sixtyE.substr(0, 49 * 2)},
+      {"a=b [c] ;d \"e\" 'f'", "a=b [c] ;d \"e\" 'f'"},
+      {"tab\there", "tab\there"},
+      {"line\nbreak\rhere", "line break here"},
+      {"[Game]", "[Game]"},
+  };
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const std::string& typed = cases[k].typed;
+    const std::string& back = cases[k].back;
+    WriteSettings("[Game]\nPlayer1=keep\nDelay=0\n[Zed]\nPlayer2=other\n");
+    WritePlayerName(1, typed);
+    EXPECT_EQ(ReadPlayerName(1), back) << k;
+    EXPECT_EQ(ReadPlayerName(0), "keep") << k;
+    EXPECT_EQ(ReadDelaySetting(), 0) << k;
+    EXPECT_EQ(SettingsText().find("[Zed]\nPlayer2=other\n"), SettingsText().rfind("[Zed]")) << k;
+  }
+}
+
+TEST_F(SettingsTest, BlankNameKeepsTheStoredOne) {
+  WriteSettings("[Game]\nPlayer3=Kept\n");
+  for (const char* blank : {"", " ", "\t  "}) {
+    WritePlayerName(2, blank);
+    EXPECT_EQ(ReadPlayerName(2), "Kept");
+  }
+}
+
+TEST_F(SettingsTest, UnusableFileGivesDefaultsAndTheGameGoesOn) {
+  // A directory where the file should be.
+  ASSERT_TRUE(QDir(configDir.path()).mkdir("vorlik.ini"));
+  EXPECT_EQ(ReadDelaySetting(), 2);
+  EXPECT_EQ(ReadPlayerName(0), "");
+  WriteDelaySetting(0);
+  WritePlayerName(0, "X");
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(SettingsPath())).isDir());
+  MakeWindow();
+  EXPECT_TRUE(form->ShowComputerItem()->isChecked());
+  ASSERT_TRUE(QDir(configDir.path()).rmdir("vorlik.ini"));
+
+  // Garbage bytes.
+  WriteSettings(std::string("\x00\xff\xfe[Game\n=\n\x80\x81" "Delay\n", 17));
+  EXPECT_EQ(ReadDelaySetting(), 2);
+}
+
+}  // namespace
+}  // namespace vorlik::test
