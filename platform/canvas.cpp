@@ -61,15 +61,30 @@ class TDrawPainter {
 
 }  // namespace
 
-const TCanvas::TFontCache& TCanvas::CurrentFont() {
-  // Building a QFont and its metrics costs far more than a draw, so keep the
-  // last one while the name and size stay the same.
-  if (!font_ || font_->Size != Font.Size || font_->Name != Font.Name) {
-    QFont f = MakeQFont(Font);
-    f.setStyleStrategy(QFont::NoAntialias);
-    font_.emplace(TFontCache{Font.Name, Font.Size, f, QFontMetrics(f)});
+TCanvas::TFontEntry& TCanvas::CurrentFont() {
+  // Building a QFont and its metrics costs far more than a draw.
+  constexpr std::size_t kKeepFonts = 8;
+  for (std::size_t i = 0; i < fonts_.size(); ++i) {
+    if (fonts_[i].Size == Font.Size && fonts_[i].Name == Font.Name) {
+      if (i > 0) std::swap(fonts_[i], fonts_[0]);
+      return fonts_[0];
+    }
   }
-  return *font_;
+  QFont f = MakeQFont(Font);
+  f.setStyleStrategy(QFont::NoAntialias);
+  if (fonts_.size() == kKeepFonts) fonts_.pop_back();
+  fonts_.insert(fonts_.begin(), TFontEntry{Font.Name, Font.Size, f, QFontMetrics(f), {}});
+  return fonts_[0];
+}
+
+TCanvas::TTextEntry& TCanvas::Text(TFontEntry& font, const std::string& utf8) {
+  // Bounded: changing texts (scores, names) must not grow it without end.
+  constexpr std::size_t kKeepTexts = 256;
+  auto it = font.Texts.find(utf8);
+  if (it != font.Texts.end()) return it->second;
+  if (font.Texts.size() >= kKeepTexts) font.Texts.clear();
+  const int width = font.Metrics.horizontalAdvance(QString::fromStdString(utf8));
+  return font.Texts.emplace(utf8, TTextEntry{width, std::nullopt}).first->second;
 }
 
 void TCanvas::FillRect(const TRect& r) {
@@ -97,23 +112,28 @@ void TCanvas::Draw(int x, int y, const TBitmap& bmp) {
 
 void TCanvas::TextOut(int x, int y, const std::string& utf8) {
   area_.EnsureImage();
-  const TFontCache& font = CurrentFont();
-  const QString text = QString::fromStdString(utf8);
-  const QRect box(x, y, font.Metrics.horizontalAdvance(text), font.Metrics.height());
+  TFontEntry& font = CurrentFont();
+  TTextEntry& text = Text(font, utf8);
+  if (!text.Layout) {
+    QStaticText layout(QString::fromStdString(utf8));
+    layout.setTextFormat(Qt::PlainText);
+    layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    text.Layout = std::move(layout);
+  }
+  const QRect box(x, y, text.Width, font.Metrics.height());
   TDrawPainter p(area_.image_, area_.painter_);
   if (!box.isEmpty()) p->fillRect(box, ToQColor(Brush.Color));
   p->setFont(font.Font);
   p->setPen(ToQColor(Font.Color));
-  p->drawText(QPoint(x, y + font.Metrics.ascent()), text);
+  // QStaticText is placed by the top of its line.
+  p->drawStaticText(QPoint(x, y), *text.Layout);
   p.End();
   // Some glyphs reach a little past their advance box.
   const int pad = font.Metrics.height() / 2 + 1;
   area_.Flush(box.adjusted(-pad, -1, pad, 1));
 }
 
-int TCanvas::TextWidth(const std::string& utf8) {
-  return CurrentFont().Metrics.horizontalAdvance(QString::fromStdString(utf8));
-}
+int TCanvas::TextWidth(const std::string& utf8) { return Text(CurrentFont(), utf8).Width; }
 
 int TCanvas::TextHeight(const std::string&) { return CurrentFont().Metrics.height(); }
 

@@ -10,9 +10,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "platform/colors.h"
@@ -80,16 +82,27 @@ class TCanvas {
   friend class TClientArea;
   explicit TCanvas(TClientArea& area) : area_(area) {}
 
-  struct TFontCache {
+  // Laying out a string costs several times more than drawing it, and a
+  // window draws the same few strings over and over; so each font keeps the
+  // strings it measured and laid out lately.
+  struct TTextEntry {
+    int Width = 0;
+    std::optional<QStaticText> Layout;  // made on first draw
+  };
+  struct TFontEntry {
     std::string Name;
     int Size = 0;
     QFont Font;
     QFontMetrics Metrics;
+    std::unordered_map<std::string, TTextEntry> Texts;
   };
-  const TFontCache& CurrentFont();
+  TFontEntry& CurrentFont();
+  TTextEntry& Text(TFontEntry& font, const std::string& utf8);
 
   TClientArea& area_;
-  std::optional<TFontCache> font_;
+  // The fonts used lately, most recent first. A window draws with a handful
+  // of fonts in turn, so a single entry would be rebuilt on every switch.
+  std::vector<TFontEntry> fonts_;
 };
 
 class TClientArea : public QWidget {
