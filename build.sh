@@ -43,7 +43,12 @@ case "${1:-}" in
   test)
     install_missing
     configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    ctest --test-dir build --output-on-failure --timeout 600 -j "$(nproc)"
+    ctest --test-dir build --output-on-failure --timeout 900 -j "$(nproc)"
+    # The same suites once more under AddressSanitizer and UBSan, built with
+    # clang so the fuzz targets come along; the real-window suites run above.
+    CC=clang CXX=clang++ configure_build build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+      -DVORLIK_SANITIZE=ON -DVORLIK_FUZZ=ON -DVORLIK_BENCH=OFF -DVORLIK_E2E=OFF
+    ctest --test-dir build-sanitize --output-on-failure --timeout 900 -j "$(nproc)" -LE valgrind
     ;;
   *)
     echo "usage: $0 play|test" >&2
