@@ -16,11 +16,15 @@ bool SameNameIgnoringCase(const std::string& a, const char* b) {
 }
 
 // A device coordinate for a logical one.
-int ToDevice(int v, qreal dpr) { return static_cast<int>(std::floor(v * dpr)); }
+int ToDevice(int v, qreal dpr) {
+  return static_cast<int>(std::floor(v * dpr));
+}
 
 }  // namespace
 
-int FontPixelSize(int points) { return std::max(1, (points * 96 + 36) / 72); }
+int FontPixelSize(int points) {
+  return std::max(1, (points * 96 + 36) / 72);
+}
 
 QFont MakeQFont(const TFont& font) {
   // Faces are fixed so text measures the same on every machine.
@@ -133,9 +137,13 @@ void TCanvas::TextOut(int x, int y, const std::string& utf8) {
   area_.Flush(box.adjusted(-pad, -1, pad, 1));
 }
 
-int TCanvas::TextWidth(const std::string& utf8) { return Text(CurrentFont(), utf8).Width; }
+int TCanvas::TextWidth(const std::string& utf8) {
+  return Text(CurrentFont(), utf8).Width;
+}
 
-int TCanvas::TextHeight(const std::string&) { return CurrentFont().Metrics.height(); }
+int TCanvas::TextHeight(const std::string&) {
+  return CurrentFont().Metrics.height();
+}
 
 TColor TCanvas::Pixel(int x, int y) const {
   const QImage& img = area_.image_;
@@ -146,7 +154,9 @@ TColor TCanvas::Pixel(int x, int y) const {
   return FromQRgb(img.pixel(dx, dy));
 }
 
-const QImage& TCanvas::Image() const { return area_.image_; }
+const QImage& TCanvas::Image() const {
+  return area_.image_;
+}
 
 // ---------------------------------------------------------------------------
 // TClientArea
@@ -232,7 +242,8 @@ void TClientArea::paintEvent(QPaintEvent* event) {
   const qreal dpr = image_.devicePixelRatio();
   const QRect r = event->rect();
   QPainter p(this);
-  p.drawImage(QRectF(r), image_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+  p.drawImage(QRectF(r), image_,
+              QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
 }
 
 void TClientArea::resizeEvent(QResizeEvent* event) {

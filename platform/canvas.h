@@ -14,8 +14,8 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/colors.h"
 

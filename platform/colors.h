@@ -24,7 +24,11 @@ inline QColor ToQColor(TColor c) {
 }
 
 // Drops the alpha channel.
-inline TColor FromQRgb(QRgb rgb) { return static_cast<TColor>(rgb) & 0xFFFFFFu; }
-inline TColor FromQColor(const QColor& c) { return FromQRgb(c.rgb()); }
+inline TColor FromQRgb(QRgb rgb) {
+  return static_cast<TColor>(rgb) & 0xFFFFFFu;
+}
+inline TColor FromQColor(const QColor& c) {
+  return FromQRgb(c.rgb());
+}
 
 }  // namespace plat

@@ -99,7 +99,9 @@ QWidget* MakeWindow(QWidget* owner, const QString& document) {
 
 }  // namespace
 
-void SetHelpSearchPath(std::vector<std::string> dirs) { SearchPathOverride() = std::move(dirs); }
+void SetHelpSearchPath(std::vector<std::string> dirs) {
+  SearchPathOverride() = std::move(dirs);
+}
 
 std::vector<std::string> HelpSearchPath() {
   if (!SearchPathOverride().empty()) return SearchPathOverride();

@@ -29,7 +29,9 @@ QMessageBox::Icon IconFor(unsigned flags) {
 
 }  // namespace
 
-void SetMessageBoxHook(TMessageBoxHook hook) { Hook() = std::move(hook); }
+void SetMessageBoxHook(TMessageBoxHook hook) {
+  Hook() = std::move(hook);
+}
 
 int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
                unsigned flags) {

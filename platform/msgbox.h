@@ -25,8 +25,7 @@ inline constexpr int IDNO = 7;
 // Yes/No boxes default to Yes; Esc or closing the box counts as No, or as OK
 // for an OK box. Text and caption are UTF-8 plain text; an empty caption
 // gives a blank title. Unknown button bits give an OK box.
-int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
-               unsigned flags);
+int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags);
 
 // While set, MessageBox shows nothing and returns what the hook returns.
 // An empty function removes the hook.

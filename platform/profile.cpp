@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -26,7 +28,9 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -75,11 +79,11 @@ std::string CutToChars(std::string_view s, std::size_t maxChars) {
 enum class TLineKind { Other, Section, Key };
 
 struct TLine {
-  std::size_t End = 0;    // end of its text, before "\r\n" or "\n"
-  std::size_t Next = 0;   // first byte of the next line
+  std::size_t End = 0;   // end of its text, before "\r\n" or "\n"
+  std::size_t Next = 0;  // first byte of the next line
   TLineKind Kind = TLineKind::Other;
-  std::string_view Name;     // section or key name, trimmed
-  std::string_view Value;    // key value, trimmed
+  std::string_view Name;       // section or key name, trimmed
+  std::string_view Value;      // key value, trimmed
   std::size_t ValueBegin = 0;  // offset of Value in the file
 };
 
@@ -260,7 +264,9 @@ class TFileLock {
 // ---------------------------------------------------------------------------
 // Names and values
 
-bool HasOuterBlank(std::string_view s) { return IsBlank(s.front()) || IsBlank(s.back()); }
+bool HasOuterBlank(std::string_view s) {
+  return IsBlank(s.front()) || IsBlank(s.back());
+}
 
 bool ValidName(std::string_view name, std::string_view forbidden) {
   if (name.empty() || HasOuterBlank(name)) return false;
@@ -271,11 +277,15 @@ bool ValidName(std::string_view name, std::string_view forbidden) {
 }
 
 // A section name ends at the first ']'; '=' and '[' are fine inside it.
-bool ValidSection(std::string_view s) { return ValidName(s, "]"); }
+bool ValidSection(std::string_view s) {
+  return ValidName(s, "]");
+}
 
 // A key ends at the first '='; one starting with '[' or ';' would read as a
 // section header or a comment.
-bool ValidKey(std::string_view k) { return ValidName(k, "=[]") && k.front() != ';'; }
+bool ValidKey(std::string_view k) {
+  return ValidName(k, "=[]") && k.front() != ';';
+}
 
 std::string MendValue(std::string_view value) {
   std::string v(value);

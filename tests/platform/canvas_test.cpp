@@ -111,7 +111,8 @@ TEST_F(CanvasTest, BrushAndFontPersistBetweenCalls) {
   EXPECT_EQ(canvas.TextHeight("X"), h12);
   bool white = false;
   for (int py = 60; py < 60 + h12; ++py)
-    for (int px = 10; px < 10 + canvas.TextWidth("X"); ++px) white |= canvas.Pixel(px, py) == clWhite;
+    for (int px = 10; px < 10 + canvas.TextWidth("X"); ++px)
+      white |= canvas.Pixel(px, py) == clWhite;
   EXPECT_TRUE(white);
 }
 
@@ -142,8 +143,10 @@ TEST(FontMapping, FacesAndPixelSizesAreFixed) {
     const char* family;
     int pixels;
   } const cases[] = {
-      {"MS Sans Serif", 8, "Liberation Sans", 11}, {"Arial", 11, "Liberation Sans", 15},
-      {"arial", 12, "Liberation Sans", 16},        {"Liberation Serif", 10, "Liberation Serif", 13},
+      {"MS Sans Serif", 8, "Liberation Sans", 11},
+      {"Arial", 11, "Liberation Sans", 15},
+      {"arial", 12, "Liberation Sans", 16},
+      {"Liberation Serif", 10, "Liberation Serif", 13},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);

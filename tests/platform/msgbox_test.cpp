@@ -42,6 +42,7 @@ enum class TAnswer { Enter, Escape, Close };
 
 struct TBoxCase {
   const char* name;
+  const char* caption;
   unsigned flags;
   TAnswer answer;
   int result;
@@ -68,9 +69,11 @@ TEST_P(RealMessageBox, AnswersMapToResults) {
   int buttons = 0;
   QTimer poll;
   poll.setInterval(1);
+  int polls = 0;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || ticks == 0) return;
+    // Answer after a while even without ticks, so a fault fails instead of hanging.
+    if (!box || (ticks == 0 && ++polls < 5000)) return;
     poll.stop();
     title = box->windowTitle();
     text = box->text();
@@ -86,9 +89,9 @@ TEST_P(RealMessageBox, AnswersMapToResults) {
   });
   poll.start();
 
-  EXPECT_EQ(MessageBox(&owner, "Are you sure?", "", c.flags), c.result);
-  EXPECT_GT(ticks, 0);
-  EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
+  EXPECT_EQ(MessageBox(&owner, "Are you sure?", c.caption, c.flags), c.result);
+  EXPECT_GT(ticks, 0) << "timers tick while the box is up";
+  EXPECT_EQ(title.trimmed(), QString::fromUtf8(c.caption));
   EXPECT_EQ(text, QStringLiteral("Are you sure?"));
   EXPECT_EQ(icon, c.icon);
   EXPECT_EQ(buttons, c.buttons);
@@ -96,17 +99,17 @@ TEST_P(RealMessageBox, AnswersMapToResults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RealMessageBox,
-    ::testing::Values(
-        TBoxCase{"YesNoEnterIsYes", MB_YESNO | MB_ICONQUESTION, TAnswer::Enter, IDYES,
-                 QMessageBox::Question, 2},
-        TBoxCase{"YesNoEscapeIsNo", MB_YESNO | MB_ICONQUESTION, TAnswer::Escape, IDNO,
-                 QMessageBox::Question, 2},
-        TBoxCase{"YesNoCloseIsNo", MB_YESNO, TAnswer::Close, IDNO, QMessageBox::NoIcon, 2},
-        TBoxCase{"OkEnter", MB_OK | MB_ICONEXCLAMATION, TAnswer::Enter, IDOK, QMessageBox::Warning,
-                 1},
-        TBoxCase{"OkEscape", MB_OK | MB_ICONEXCLAMATION, TAnswer::Escape, IDOK,
-                 QMessageBox::Warning, 1},
-        TBoxCase{"OkClose", MB_OK, TAnswer::Close, IDOK, QMessageBox::NoIcon, 1}),
+    ::testing::Values(TBoxCase{"YesNoEnterIsYes", "", MB_YESNO | MB_ICONQUESTION, TAnswer::Enter,
+                               IDYES, QMessageBox::Question, 2},
+                      TBoxCase{"YesNoEscapeIsNo", "", MB_YESNO | MB_ICONQUESTION, TAnswer::Escape,
+                               IDNO, QMessageBox::Question, 2},
+                      TBoxCase{"YesNoCloseIsNo", "Vorlik \xC3\xA4", MB_YESNO, TAnswer::Close, IDNO,
+                               QMessageBox::NoIcon, 2},
+                      TBoxCase{"OkEnter", "", MB_OK | MB_ICONEXCLAMATION, TAnswer::Enter, IDOK,
+                               QMessageBox::Warning, 1},
+                      TBoxCase{"OkEscape", "", MB_OK | MB_ICONEXCLAMATION, TAnswer::Escape, IDOK,
+                               QMessageBox::Warning, 1},
+                      TBoxCase{"OkClose", "", MB_OK, TAnswer::Close, IDOK, QMessageBox::NoIcon, 1}),
     [](const ::testing::TestParamInfo<TBoxCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -115,10 +115,18 @@ TEST_F(ProfileTest, LookupRules) {
   struct TCase {
     const char *section, *key, *want;
   } const cases[] = {
-      {"", "Orphan", "<def>"},   {"A", "Orphan", "<def>"}, {"A", "Hidden", "<def>"},
-      {"A", "Also", "<def>"},    {"A", "Eq", "a=b=c"},     {"A", "Empty", ""},
-      {"A", "Dup", "first"},     {"A", "Nul", "ab"},       {"B", "Key", "b"},
-      {"A", "Later", "<def>"},   {"C", "K", "c"},          {"A", "no equals sign here", "<def>"},
+      {"", "Orphan", "<def>"},
+      {"A", "Orphan", "<def>"},
+      {"A", "Hidden", "<def>"},
+      {"A", "Also", "<def>"},
+      {"A", "Eq", "a=b=c"},
+      {"A", "Empty", ""},
+      {"A", "Dup", "first"},
+      {"A", "Nul", "ab"},
+      {"B", "Key", "b"},
+      {"A", "Later", "<def>"},
+      {"C", "K", "c"},
+      {"A", "no equals sign here", "<def>"},
       {"broken header", "Eq", "<def>"},
   };
   for (const TCase& c : cases)
@@ -136,7 +144,8 @@ TEST_F(ProfileTest, CrlfAndByteOrderMark) {
   ASSERT_TRUE(WritePrivateProfileString("A", "x", "10", file));
   ASSERT_TRUE(WritePrivateProfileString("B", "w", "4", file));
   ASSERT_TRUE(WritePrivateProfileString("C", "k", "v", file));
-  EXPECT_EQ(ReadAll(file), bom + "[A]\r\nx = 10\r\nz=3\r\n; note\r\n\r\n[B]\r\ny=2\r\nw=4\r\n[C]\r\nk=v\r\n");
+  EXPECT_EQ(ReadAll(file),
+            bom + "[A]\r\nx = 10\r\nz=3\r\n; note\r\n\r\n[B]\r\ny=2\r\nw=4\r\n[C]\r\nk=v\r\n");
 }
 
 // Exact file contents before and after one write: every other byte stays.
@@ -148,8 +157,8 @@ TEST_F(ProfileTest, WritesChangeOnlyTheirOwnLine) {
     std::string after;
   } const cases[] = {
       {"in place", "; top\n[S]\na = 1 \nb=2\n", "S", "A", "9", "; top\n[S]\na = 9\nb=2\n"},
-      {"after last key, before comments and blanks", "[S]\na=1\n\n; about T\n[T]\nc=3\n", "S",
-       "b", "2", "[S]\na=1\nb=2\n\n; about T\n[T]\nc=3\n"},
+      {"after last key, before comments and blanks", "[S]\na=1\n\n; about T\n[T]\nc=3\n", "S", "b",
+       "2", "[S]\na=1\nb=2\n\n; about T\n[T]\nc=3\n"},
       {"empty section", "[S]\n[T]\n", "S", "k", "v", "[S]\nk=v\n[T]\n"},
       {"header without line end", "[S]", "S", "k", "v", "[S]\nk=v\n"},
       {"last line without line end", "[S]\na=1", "T", "k", "v", "[S]\na=1\n[T]\nk=v\n"},
@@ -172,10 +181,13 @@ TEST_F(ProfileTest, WritesChangeOnlyTheirOwnLine) {
 
 TEST_F(ProfileTest, MaxCharsCountsUtf8CharactersAndNeverSplitsOne) {
   // a (1 byte), e-acute (2), euro sign (3), grinning face (4), b (1).
-  const std::string value = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" "b";
+  const std::string value =
+      "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"
+      "b";
   ASSERT_TRUE(WritePrivateProfileString("S", "k", value, file));
-  const std::string want[] = {"", "a", "a\xC3\xA9", "a\xC3\xA9\xE2\x82\xAC",
-                              "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", value, value};
+  const std::string want[] = {
+      "",    "a",  "a\xC3\xA9", "a\xC3\xA9\xE2\x82\xAC", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+      value, value};
   for (std::size_t n = 0; n < std::size(want); ++n)
     EXPECT_EQ(Get(file, "S", "k", "", n), want[n]) << n;
 
@@ -184,17 +196,26 @@ TEST_F(ProfileTest, MaxCharsCountsUtf8CharactersAndNeverSplitsOne) {
     std::size_t maxChars;
     std::string want;
   } const invalid[] = {
-      {"\xFF\xFE" "ab", 1, "\xFF"},            // stray bytes count one each
-      {"\xE2\x82" "x", 2, "\xE2\x82"},         // a cut-off sequence is two bytes
-      {"\xC0\xAF" "x", 1, "\xC0"},             // overlong form
-      {"\xED\xA0\x80" "x", 3, "\xED\xA0\x80"}, // surrogate: three bytes
-      {"\xF4\x90\x80\x80", 1, "\xF4"},         // above U+10FFFF
+      {"\xFF\xFE"
+       "ab",
+       1, "\xFF"},  // stray bytes count one each
+      {"\xE2\x82"
+       "x",
+       2, "\xE2\x82"},  // a cut-off sequence is two bytes
+      {"\xC0\xAF"
+       "x",
+       1, "\xC0"},  // overlong form
+      {"\xED\xA0\x80"
+       "x",
+       3, "\xED\xA0\x80"},              // surrogate: three bytes
+      {"\xF4\x90\x80\x80", 1, "\xF4"},  // above U+10FFFF
   };
   for (const TCase& c : invalid) {
     ASSERT_TRUE(WritePrivateProfileString("S", "bad", c.value, file));
     EXPECT_EQ(Get(file, "S", "bad", "", c.maxChars), c.want) << c.value;
   }
-  EXPECT_EQ(Get(file, "S", "missing", "\xC3\xA9\xC3\xA9", 1), "\xC3\xA9") << "the default is cut too";
+  EXPECT_EQ(Get(file, "S", "missing", "\xC3\xA9\xC3\xA9", 1), "\xC3\xA9")
+      << "the default is cut too";
 }
 
 TEST_F(ProfileTest, ValuesCannotBreakTheLineStructure) {
@@ -212,14 +233,16 @@ TEST_F(ProfileTest, RefusesNamesThatWouldNotReadBack) {
   for (const std::string& s : badSections)
     EXPECT_FALSE(WritePrivateProfileString(s, "k", "x", file)) << s;
   const std::string badKeys[] = {"", " k", "k ", "a=b", "[k", "a[b", "k]", ";k", "a\nb", "a\0b"s};
-  for (const std::string& k : badKeys) EXPECT_FALSE(WritePrivateProfileString("S", k, "x", file)) << k;
+  for (const std::string& k : badKeys)
+    EXPECT_FALSE(WritePrivateProfileString("S", k, "x", file)) << k;
   EXPECT_EQ(ReadAll(file), before);
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "x", "")) << "no file name";
 
   // Odd but sound names work both ways.
   struct TCase {
     const char *section, *key;
-  } const good[] = {{"a=b", "k"}, {"[x", "k"}, {";s", "k"}, {"S", "k;x"}, {"S", "a b"}, {"S", "#k"}};
+  } const good[] = {{"a=b", "k"}, {"[x", "k"},  {";s", "k"},
+                    {"S", "k;x"}, {"S", "a b"}, {"S", "#k"}};
   for (const TCase& c : good) {
     ASSERT_TRUE(WritePrivateProfileString(c.section, c.key, "ok", file)) << c.section << c.key;
     EXPECT_EQ(Get(file, c.section, c.key), "ok") << c.section << "/" << c.key;
@@ -328,8 +351,8 @@ TEST_F(ProfileTest, ConcurrentProcessesLoseNoKeys) {
     if (children[c] == 0) {
       int failures = 0;
       for (int i = 0; i < kWrites; ++i)
-        failures += !WritePrivateProfileString("Shared", "p" + std::to_string(c) + "_" + std::to_string(i),
-                                               std::to_string(i), file);
+        failures += !WritePrivateProfileString(
+            "Shared", "p" + std::to_string(c) + "_" + std::to_string(i), std::to_string(i), file);
       ::_exit(failures == 0 ? 0 : 1);
     }
   }
@@ -340,7 +363,8 @@ TEST_F(ProfileTest, ConcurrentProcessesLoseNoKeys) {
   }
   for (int c = 0; c < 2; ++c)
     for (int i = 0; i < kWrites; ++i)
-      ASSERT_EQ(Get(file, "Shared", "p" + std::to_string(c) + "_" + std::to_string(i)), std::to_string(i))
+      ASSERT_EQ(Get(file, "Shared", "p" + std::to_string(c) + "_" + std::to_string(i)),
+                std::to_string(i))
           << c << "/" << i;
   EXPECT_TRUE(Strays().empty());
 }

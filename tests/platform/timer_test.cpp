@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <chrono>
 #include <thread>
 
@@ -29,14 +30,17 @@ TEST(Timer, TicksOnlyWhileEnabled) {
 
 TEST(Timer, FiresFromTheEventLoopAndCanStopItself) {
   TTimer timer;
+  QEventLoop loop;
   int ticks = 0;
   timer.SetInterval(1);
   timer.OnTimer = [&] {
     ++ticks;
     timer.SetEnabled(false);
+    loop.quit();
   };
   timer.SetEnabled(true);
-  for (int i = 0; i < 100000 && ticks == 0; ++i) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a fault fails instead of hanging
+  loop.exec();
   ASSERT_EQ(ticks, 1);
   EXPECT_FALSE(timer.Enabled());
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
