@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string_view>
@@ -162,11 +163,16 @@ TReadResult ReadFile(const std::string& path, std::string& out, mode_t* mode) {
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
       static_cast<unsigned long long>(st.st_size) <= kMaxProfileBytes) {
     if (mode) *mode = st.st_mode & 07777;
-    // Read at most one byte past the limit: the file may grow while we read.
-    out.resize(kMaxProfileBytes + 1);
+    // Size the buffer by the file, but keep reading to the end: it may have
+    // grown meanwhile. One byte past the limit is enough to refuse it.
+    out.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t size = 0;
     result = TReadResult::Ok;
-    while (size < out.size()) {
+    for (;;) {
+      if (size == out.size()) {
+        if (size > kMaxProfileBytes) break;
+        out.resize(std::min(size * 2, kMaxProfileBytes + 1));
+      }
       const ssize_t n = ::read(fd, out.data() + size, out.size() - size);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
@@ -178,7 +184,6 @@ TReadResult ReadFile(const std::string& path, std::string& out, mode_t* mode) {
     }
     if (size > kMaxProfileBytes) result = TReadResult::Failed;
     out.resize(result == TReadResult::Ok ? size : 0);
-    out.shrink_to_fit();
   }
   ::close(fd);
   return result;
