@@ -22,8 +22,8 @@ std::vector<std::string>& SearchPathOverride() {
   return dirs;
 }
 
-// Open help windows by help file name (ASCII case ignored, as the names
-// come from a system where it did not matter).
+// Open help windows by help file name, case ignored: "VORLIK.HLP" and
+// "vorlik.hlp" get the same window.
 std::map<QString, QPointer<QWidget>>& Windows() {
   static std::map<QString, QPointer<QWidget>> windows;
   return windows;

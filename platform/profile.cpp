@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <string_view>
@@ -88,7 +88,7 @@ struct TLine {
   std::size_t ValueBegin = 0;  // offset of Value in the file
 };
 
-// Classifies every line. The byte-order mark is not part of the first line's text.
+// Classifies every line. The byte-order mark does not belong to the first line's text.
 std::vector<TLine> ParseLines(std::string_view text) {
   std::vector<TLine> lines;
   std::size_t pos = text.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
@@ -211,8 +211,8 @@ bool MakeDirs(const std::string& dir) {
   struct stat st {};
   if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
   for (std::size_t pos = dir.find('/', 1);; pos = dir.find('/', pos + 1)) {
-    const std::string part = dir.substr(0, pos);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    const std::string prefix = dir.substr(0, pos);
+    if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
     if (pos == std::string::npos) break;
   }
   return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
