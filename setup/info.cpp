@@ -1,9 +1,7 @@
 #include "setup/info.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "platform/canvas.h"
+#include "setup/centre.h"
 #include "ui_info.h"
 
 namespace vorlik {
@@ -28,11 +26,7 @@ void TInfoDialog::OKBtnClick() { hide(); }
 
 void TInfoDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
 }
 
 }  // namespace vorlik

@@ -1,9 +1,7 @@
 #include "setup/newgame.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "platform/canvas.h"
+#include "setup/centre.h"
 #include "ui_newgame.h"
 
 namespace vorlik {
@@ -50,11 +48,7 @@ void TNewGameDialog::ShowModal() { exec(); }
 
 void TNewGameDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
   ui_->Edit1->setFocus();
 }
 
