@@ -35,7 +35,7 @@ void BM_ComputerGame(benchmark::State& state) {
     for (int i = 0; i < seats; ++i) Table.Kind[i] = skCpu;
     Table.Running = true;
     StartGame();
-    unfinished += Table.Running ? 1 : 0; 
+    unfinished += Table.Running ? 1 : 0;
   }
   if (unfinished != 0) state.SkipWithError("a game did not end");
   state.SetItemsProcessed(state.iterations());

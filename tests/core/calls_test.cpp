@@ -1,10 +1,11 @@
 // The call table, read against the rules rather than against CallTable, and
 // the random helpers.
 
+#include "core/calls.h"
+
 #include <algorithm>
 #include <set>
 
-#include "core/calls.h"
 #include "fakes.h"
 
 namespace vorlik::test {

@@ -1,6 +1,7 @@
 // "Liar !": who loses the point, who plays next, the end of a game, and the pause.
 
 #include "core/challenge.h"
+
 #include "core/round.h"
 #include "fakes.h"
 
@@ -21,26 +22,25 @@ struct TChallengeCase {
   int NextUp;  // Current once the round is over
 };
 
-void PrintTo(const TChallengeCase& c, std::ostream* os) { *os << c.What; }
+void PrintTo(const TChallengeCase& c, std::ostream* os) {
+  *os << c.What;
+}
 
+// clang-format off
 const TChallengeCase kChallengeCases[] = {
-    {"lie", {H, H, N, N}, {5, 5, 0, 0}, 1, 10, {5, 4}, "Challenge liar 0", 0, 0},
-    {"true call", {H, H, N, N}, {5, 5, 0, 0}, 1, 10, {6, 2}, "Challenge honest 1", 1, 1},
-    {"equal throw counts as true", {H, H, N, N}, {5, 5, 0, 0}, 1, 10, {1, 6},
-     "Challenge honest 1", 1, 1},
-    {"21 thrown", {H, H, N, N}, {5, 5, 0, 0}, 1, 21, {1, 2}, "Challenge honest 1", 1, 1},
-    {"back over an empty seat", {H, N, H, H}, {5, 5, 5, 5}, 2, 15, {6, 5}, "Challenge liar 0", 0,
-     0},
-    {"back over an eliminated seat", {H, H, H, N}, {3, 0, 4, 0}, 2, 15, {6, 5}, "Challenge liar 0",
-     0, 0},
-    {"back from 0 wraps to 3", {H, N, N, H}, {2, 0, 0, 2}, 0, 4, {3, 1}, "Challenge liar 3", 3, 3},
-    {"liar out, next live seat after it starts", {H, H, H, H}, {2, 1, 0, 3}, 3, 9, {3, 2},
-     "Challenge liar 1", 1, 3},
-    {"challenger out, next live seat after it starts", {H, N, H, H}, {2, 0, 1, 3}, 2, 9, {6, 1},
-     "Challenge honest 2", 2, 3},
-    {"liar out at seat 3, round passes to 0", {H, H, N, H}, {4, 2, 0, 1}, 0, 20, {5, 5},
-     "Challenge liar 3", 3, 0},
+    {"lie",                          {H, H, N, N}, {5, 5, 0, 0}, 1, 10, {5, 4}, "Challenge liar 0", 0, 0},
+    {"true call",                    {H, H, N, N}, {5, 5, 0, 0}, 1, 10, {6, 2}, "Challenge honest 1", 1, 1},
+    {"equal throw counts as true",   {H, H, N, N}, {5, 5, 0, 0}, 1, 10, {1, 6}, "Challenge honest 1", 1, 1},
+    {"21 thrown",                    {H, H, N, N}, {5, 5, 0, 0}, 1, 21, {1, 2}, "Challenge honest 1", 1, 1},
+    {"back over an empty seat",      {H, N, H, H}, {5, 5, 5, 5}, 2, 15, {6, 5}, "Challenge liar 0", 0, 0},
+    {"back over an eliminated seat", {H, H, H, N}, {3, 0, 4, 0}, 2, 15, {6, 5}, "Challenge liar 0", 0, 0},
+    {"back from 0 wraps to 3",       {H, N, N, H}, {2, 0, 0, 2}, 0,  4, {3, 1}, "Challenge liar 3", 3, 3},
+    // The seat that loses its last point drops out; the next live seat after it starts.
+    {"liar out",                     {H, H, H, H}, {2, 1, 0, 3}, 3,  9, {3, 2}, "Challenge liar 1", 1, 3},
+    {"challenger out",               {H, N, H, H}, {2, 0, 1, 3}, 2,  9, {6, 1}, "Challenge honest 2", 2, 3},
+    {"liar out at 3, 0 starts",      {H, H, N, H}, {4, 2, 0, 1}, 0, 20, {5, 5}, "Challenge liar 3", 3, 0},
 };
+// clang-format on
 
 class Challenge : public CoreTest, public testing::WithParamInterface<TChallengeCase> {};
 

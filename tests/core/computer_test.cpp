@@ -1,8 +1,9 @@
 // The computer player: when it doubts, what it calls, and how many random
 // values each path takes.
 
-#include "core/challenge.h"
 #include "core/computer.h"
+
+#include "core/challenge.h"
 #include "core/round.h"
 #include "fakes.h"
 
@@ -27,7 +28,9 @@ std::vector<std::uint32_t> Then(std::vector<std::uint32_t> head, int a, int b,
 
 // d is the first value of every row. The dice under the standing call are 3&1,
 // so every challenge catches a lie and the turn ends with seat 0.
-void PrintTo(const TTurnCase& c, std::ostream* os) { *os << c.What; }
+void PrintTo(const TTurnCase& c, std::ostream* os) {
+  *os << c.What;
+}
 
 const TTurnCase kTurnCases[] = {
     {"r21_always", 21, {19}, kChallenges, 1},
@@ -159,6 +162,8 @@ TEST_F(Computer, AllComputerTablePlaysTheWholeGameInsideStartGame) {
     Seats({C, N, C, C});
     int winner = -1;
     window.onCall = [&](const std::string& line) {
+      if (line.rfind("Challenge", 0) == 0 && window.CountPrefix("Challenge") > 14)
+        throw TGameBroken("more challenges than three seats have points");
       if (line.rfind("Warning", 0) != 0) return;
       for (int i = 0; i < 4; ++i)
         if (IsLive(i)) winner = i;

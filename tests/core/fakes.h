@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,25 @@
 
 namespace vorlik::test {
 
+struct TScriptExhausted : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Thrown from a seam to stop a game that has gone wrong, rather than let it
+// run on for ever.
+struct TGameBroken : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Hands out exactly the queued values; asking for one more fails the test.
 class TScriptedRandom final : public TRandomSource {
  public:
   void Seed(std::uint32_t seed) override { seeds.push_back(seed); }
   std::uint32_t Next() override {
     if (queue_.empty()) {
-      ADD_FAILURE() << "random value asked for beyond the script (after " << consumed << ")";
-      return 0;
+      // Stop the game here: a made-up value could send the core round for ever.
+      throw TScriptExhausted("random value asked for beyond the script, after " +
+                             std::to_string(consumed));
     }
     const std::uint32_t v = queue_.front();
     queue_.pop_front();
@@ -91,7 +103,9 @@ class TRecordingWindow final : public TWindowOps {
   void ShowWarning(const std::string& text) override { Record("Warning " + text); }
 
   // Buttons 1..3, a space, then the calls of ranks 1..21.
-  std::string State() const { return std::string(state_ + 1, 3) + " " + std::string(state_ + 4, 21); }
+  std::string State() const {
+    return std::string(state_ + 1, 3) + " " + std::string(state_ + 4, 21);
+  }
   bool On(int button) const { return state_[button] == kOn; }
   void SetAll(char c) {
     for (int b = 1; b <= kButtonCount; ++b) state_[b] = c;
@@ -117,10 +131,10 @@ class TRecordingWindow final : public TWindowOps {
     if (keepLog) log.push_back(line);
     if (onCall) onCall(line);
   }
-  char state_[kButtonCount + 1] = {
-      kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset,
-      kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset,
-      kUnset, kUnset, kUnset, kUnset, kUnset};
+  char state_[kButtonCount + 1] = {kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset,
+                                   kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset,
+                                   kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset,
+                                   kUnset, kUnset, kUnset, kUnset};
 };
 
 // Expected button state in the form of TRecordingWindow::State(): calls of

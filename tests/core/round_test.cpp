@@ -1,10 +1,11 @@
 // A round up to the challenge: the buttons at every moment, throwing and
 // placing the dice, calling and passing the turn.
 
+#include "core/round.h"
+
 #include <algorithm>
 
 #include "core/challenge.h"
-#include "core/round.h"
 #include "fakes.h"
 
 namespace vorlik::test {
@@ -90,9 +91,9 @@ TEST_F(RoundFlow, CallPassesTurnThenDrawsScoreboardAndTable) {
   window.log.clear();
   CallButtonClick(17);
   const std::vector<std::string> want = {
-      "disable 4",  "disable 5",  "disable 6",  "disable 7",  "disable 8",      "disable 9",
-      "disable 10", "disable 11", "disable 12", "disable 13", "disable 14",     "disable 15",
-      "disable 16", "disable 17", "disable 18", "disable 19", "disable 20",     "enable 1",
+      "disable 4",  "disable 5",  "disable 6",      "disable 7",  "disable 8",  "disable 9",
+      "disable 10", "disable 11", "disable 12",     "disable 13", "disable 14", "disable 15",
+      "disable 16", "disable 17", "disable 18",     "disable 19", "disable 20", "enable 1",
       "enable 2",   "disable 3",  "DrawScoreboard", "DrawTable"};
   EXPECT_EQ(window.log, want);
   EXPECT_EQ(Table.Current, 2);  // seat 1 is empty
@@ -166,20 +167,22 @@ struct TPlaceCase {
   bool Kept;
 };
 
-void PrintTo(const TPlaceCase& c, std::ostream* os) { *os << c.Dx << "," << c.Dy; }
+void PrintTo(const TPlaceCase& c, std::ostream* os) {
+  *os << c.Dx << "," << c.Dy;
+}
 
 const TPlaceCase kPlaceCases[] = {
-    {0, 0, false},    {59, 59, false},  {-59, -59, false}, {59, -59, false}, {-59, 59, false},
-    {60, 0, true},    {-60, 0, true},   {0, 60, true},     {0, -60, true},   {60, 59, true},
-    {-59, -60, true}, {200, 80, true},
+    {0, 0, false},    {59, 59, false}, {-59, -59, false}, {59, -59, false},
+    {-59, 59, false}, {60, 0, true},   {-60, 0, true},    {0, 60, true},
+    {0, -60, true},   {60, 59, true},  {-59, -60, true},  {200, 80, true},
 };
 
 class ScatterPlace : public CoreTest, public testing::WithParamInterface<TPlaceCase> {};
 
 TEST_P(ScatterPlace, SecondDieIsRedrawnUntilTheSquaresAreApart) {
   const TPlaceCase& c = GetParam();
-  random.Push({180, 90, static_cast<std::uint32_t>(180 + c.Dx),
-               static_cast<std::uint32_t>(90 + c.Dy)});
+  random.Push(
+      {180, 90, static_cast<std::uint32_t>(180 + c.Dx), static_cast<std::uint32_t>(90 + c.Dy)});
   if (!c.Kept) random.Push({0, 0});
   ScatterDice();
   EXPECT_EQ(random.consumed, c.Kept ? 4 : 6);
@@ -215,6 +218,17 @@ TEST_F(RoundFlow, ComputerAfterAPersonPlaysBeforeTheClickReturns) {
   EXPECT_EQ(Table.Current, 0);
   EXPECT_EQ(window.State(), Buttons(true, true, false, 6));
   EXPECT_EQ(window.Count("DrawScoreboard"), 2);
+}
+
+TEST_F(RoundFlow, NoComputerTurnOnceTheGameIsNotRunning) {
+  Seats({H, C});
+  StartGame();
+  random.Push(ThrowOf(4, 1));
+  Button1Click();
+  Table.Running = false;  // the game was given up between two clicks
+  CallButtonClick(3);     // the script is empty: a computer turn would throw
+  EXPECT_EQ(Table.Current, 1);
+  EXPECT_EQ(Table.CallRank, 3);
 }
 
 TEST_F(RoundFlow, CallsDoNothingOutsideTheTable) {

@@ -17,7 +17,9 @@ struct TSeatCase {
   int Previous;
 };
 
-void PrintTo(const TSeatCase& c, std::ostream* os) { *os << c.What; }
+void PrintTo(const TSeatCase& c, std::ostream* os) {
+  *os << c.What;
+}
 
 const TSeatCase kSeatCases[] = {
     {"full table", {H, C, C, C}, {5, 5, 5, 5}, 0, 1, 3},

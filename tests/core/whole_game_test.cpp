@@ -25,9 +25,11 @@ class WholeGame : public CoreTest {
     };
   }
 
+  // Reports and stops the game: a broken game may never end.
   void Fail(const std::string& what) {
     ADD_FAILURE() << what << " (game " << game << ") " << Describe();
     ++failures;
+    throw TGameBroken(what);
   }
 
   static std::string Describe() {
@@ -40,7 +42,6 @@ class WholeGame : public CoreTest {
   }
 
   void OnWindowCall(const std::string& line) {
-    if (failures > 20) return;  // one broken game is enough to read
     if (Table.Show[0] != Table.Show[1]) Fail("dice shown differently after " + line);
     const bool noCall = Table.CallRank == 0 && Table.CallValue == 0;
     const bool rowCall = Table.CallRank >= 1 && Table.CallRank <= 21 &&
@@ -53,8 +54,10 @@ class WholeGame : public CoreTest {
         !IsLive(Table.Current))
       Fail("turn passed to a seat not live: " + line);
 
+    for (int p : Table.Points)
+      if (p < 0) Fail("points below 0 after " + line);
     if (line.rfind("Challenge", 0) == 0) {
-      ++challenges;
+      if (++challenges > 19) Fail("more than 19 challenges");
       const int seat = line.back() - '0';
       if (seat != Table.Current || !IsLive(seat)) Fail(line + " names a seat not in play");
       if (Table.CallRank == 0) Fail("challenge without a call");
@@ -70,8 +73,7 @@ class WholeGame : public CoreTest {
     if (line == "DrawTable" && Table.Show[0] == dsHidden) {
       for (int i = 0; i < 2; ++i) {
         if (Table.Die[i] < 1 || Table.Die[i] > 6) Fail("die face out of range");
-        if (Table.DieX[i] < 20 || Table.DieX[i] > 439 || Table.DieY[i] < 10 ||
-            Table.DieY[i] > 189)
+        if (Table.DieX[i] < 20 || Table.DieX[i] > 439 || Table.DieY[i] < 10 || Table.DieY[i] > 189)
           Fail("die off the table");
       }
       const int dx = Table.DieX[1] - Table.DieX[0], dy = Table.DieY[1] - Table.DieY[0];
@@ -95,7 +97,7 @@ class WholeGame : public CoreTest {
   void PersonActs() {
     const bool mustDoubt = !window.On(kThrowButton);
     if (mustDoubt || (window.On(kLiarButton) && Pick(4) == 0)) {
-      if (!window.On(kLiarButton)) return Fail("neither throw nor liar enabled");
+      if (!window.On(kLiarButton)) Fail("neither throw nor liar enabled");
       Button2Click();
       return;
     }
@@ -116,7 +118,7 @@ class WholeGame : public CoreTest {
     std::vector<int> calls;
     for (int b = 4; b <= kButtonCount; ++b)
       if (window.On(b)) calls.push_back(b);
-    if (calls.empty()) return Fail("no call to make");
+    if (calls.empty()) Fail("no call to make");
     // Lean towards the lower calls, as people do.
     const int n = static_cast<int>(calls.size());
     CallButtonClickByButton(calls[static_cast<std::size_t>(std::min(Pick(n), Pick(n)))]);
@@ -158,27 +160,27 @@ TEST_F(WholeGame, RandomTablesKeepTheInvariants) {
     for (TSeatKind k : kinds) anyPerson = anyPerson || k == skHuman;
     gamesWithPeople += anyPerson ? 1 : 0;
 
-    StartGame();
-    for (int step = 0; Table.Running && failures == 0; ++step) {
-      if (step > 5000) {
-        Fail("game does not end");
-        break;
+    try {
+      StartGame();
+      for (int step = 0; Table.Running; ++step) {
+        if (step > 5000) Fail("game does not end");
+        CheckPersonsTurn();
+        PersonActs();
       }
-      CheckPersonsTurn();
-      PersonActs();
+    } catch (const TGameBroken&) {
+      break;
     }
 
     EXPECT_EQ(warnings, 1) << "game " << game;
     EXPECT_FALSE(Table.Running);
     for (TSeatKind k : Table.Kind) EXPECT_EQ(k, skNone);
-    EXPECT_LE(challenges, 19) << "game " << game;
     ASSERT_GE(winner, 0) << "game " << game;
     // Every challenge takes one point; only the winner keeps any.
     EXPECT_EQ(challenges, 5 * seated - Table.Points[winner]) << "game " << game;
     // No delay set: only the reveals wait.
     EXPECT_EQ(clock.Paused(), 2 * challenges) << "game " << game;
   }
-  EXPECT_EQ(failures, 0);
+  ASSERT_EQ(failures, 0);
   EXPECT_EQ(game, 3000);
   // The layouts did cover what they were meant to.
   EXPECT_GT(gamesWithPeople, 300);
