@@ -119,8 +119,8 @@ class E2E : public ::testing::Test {
     ASSERT_FALSE(x.Display().empty());
   }
 
-  Game& Start() {
-    game.emplace(x, config.path().toStdString());
+  Game& Start(const std::string& program = VORLIK_BINARY) {
+    game.emplace(x, config.path().toStdString(), program);
     return *game;
   }
   std::string Settings() const {
@@ -273,6 +273,36 @@ TEST_F(E2E, ClosingOverARunningGameAsksFirst) {
   game->Focus(*box);
   game->Key("Return");  // Yes, the default
   EXPECT_EQ(game->Program().Wait(kPatience), std::optional<int>(0));
+}
+
+// Help, Contents finds the document beside the program in the build tree,
+// and under share/vorlik once installed.
+TEST_F(E2E, HelpIsFoundInTheBuildTreeAndInstalled) {
+  QTemporaryDir prefix;
+  ASSERT_TRUE(prefix.isValid());
+  int rc = -1;
+  e2e::Run({"cmake", "--install", VORLIK_BUILD_DIR, "--prefix", prefix.path().toStdString()}, {},
+           &rc);
+  ASSERT_EQ(rc, 0);
+  for (const std::string& program :
+       {std::string(VORLIK_BINARY), prefix.filePath("bin/vorlik").toStdString()}) {
+    SCOPED_TRACE(program);
+    Start(program);
+    MenuCommand(Game::kHelpTitle, "c");
+    std::vector<WindowBox> help;
+    const auto shown = game->WaitFor(
+        [&](const Screen& s) {
+          help = game->Windows("^TALVO! Vorlik Help$");
+          if (help.empty() || !game->Windows("^ $").empty()) return false;
+          // Painted: the document's text on its light page.
+          const Screen page(s.Image(), {help[0].X, help[0].Y});
+          return page.CountDark(0, 0, help[0].Width, help[0].Height) > 200;
+        },
+        "the help window");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(game->Windows("^ $").empty()) << "a warning instead of the help";
+    game.reset();
+  }
 }
 
 // The person looks, calls low, doubts high calls; the computer answers at

@@ -233,11 +233,12 @@ WindowBox Geometry(const Env& env, unsigned long id) {
   return w;
 }
 
-Game::Game(const XServer& x, const std::string& configHome) : env_(x.BaseEnv()) {
+Game::Game(const XServer& x, const std::string& configHome, const std::string& program)
+    : env_(x.BaseEnv()) {
   env_.push_back({"XDG_CONFIG_HOME", configHome});
   env_.push_back({"XDG_RUNTIME_DIR", configHome});
   env_.push_back({"QT_QPA_PLATFORM", "xcb"});
-  process_.emplace(std::vector<std::string>{VORLIK_BINARY}, env_);
+  process_.emplace(std::vector<std::string>{program}, env_);
 
   const auto deadline = Clock::now() + kPatience;
   std::vector<WindowBox> found;

@@ -95,7 +95,7 @@ struct WindowBox {
 class Game {
  public:
   // Starts the program and waits for its main window's first paint.
-  Game(const XServer& x, const std::string& configHome);
+  Game(const XServer& x, const std::string& configHome, const std::string& program = VORLIK_BINARY);
   ~Game();
 
   Process& Program() { return *process_; }
