@@ -30,12 +30,12 @@
 namespace {
 
 // Reports which promise broke, then aborts so libFuzzer keeps the input.
-#define CHECK(cond, what)                                 \
-  do {                                                    \
-    if (!(cond)) {                                        \
+#define CHECK(cond, what)                               \
+  do {                                                  \
+    if (!(cond)) {                                      \
       std::fprintf(stderr, "profile_fuzz: %s\n", what); \
-      std::abort();                                       \
-    }                                                     \
+      std::abort();                                     \
+    }                                                   \
   } while (0)
 
 std::string ReadAll(const std::string& path) {
@@ -68,7 +68,9 @@ const std::string& ProfileFile() {
   return path;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -137,7 +139,11 @@ std::string FirstChars(std::string_view s, std::size_t maxChars) {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[pos + i]); };
     std::size_t len = 1;
     const unsigned lead = b(0);
-    const std::size_t want = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    // 0x80..0xBF and 0xF8..0xFF never start a sequence.
+    const std::size_t want = lead < 0xC0 || lead >= 0xF8 ? 1
+                             : lead >= 0xF0              ? 4
+                             : lead >= 0xE0              ? 3
+                                                         : 2;
     if (want > 1 && pos + want <= s.size()) {
       std::uint32_t cp = lead & (0x7Fu >> want);
       bool ok = true;
