@@ -5,6 +5,7 @@
 // read as the settings and later writes pick fresh names, so it is only
 // litter: the test checks that it is ignored rather than removing it.
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +16,6 @@
 #include <iterator>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/profile.h"
 

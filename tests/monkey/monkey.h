@@ -247,17 +247,34 @@ class TMonkey {
   }
 
   QString RandomName() {
-    static const char* const kNames[] = {
-        "Ann", "Zoë ☃ 名前", "a=b", "[Game]", "]x[", ";comment", "\"quoted\" 'too'", "tab\there",
-        "line\nbreak", "cr\rhere", "  padded  ", "   ", "\t", "Player1=Eve", "\xF0\x9F\x8E\xB2 dice",
-        "e\xCC\x81", "עִבְרִית", "Ωμέγα"};
+    static const char* const kNames[] = {"Ann",
+                                         "Zoë ☃ 名前",
+                                         "a=b",
+                                         "[Game]",
+                                         "]x[",
+                                         ";comment",
+                                         "\"quoted\" 'too'",
+                                         "tab\there",
+                                         "line\nbreak",
+                                         "cr\rhere",
+                                         "  padded  ",
+                                         "   ",
+                                         "\t",
+                                         "Player1=Eve",
+                                         "\xF0\x9F\x8E\xB2 dice",
+                                         "e\xCC\x81",
+                                         "עִבְרִית",
+                                         "Ωμέγα"};
     switch (Below(6)) {
-      case 0: return QString();
-      case 1: return QString::fromStdString(std::string(static_cast<std::size_t>(45 + Below(10)), 'x'));
+      case 0:
+        return QString();
+      case 1:
+        return QString::fromStdString(std::string(static_cast<std::size_t>(45 + Below(10)), 'x'));
       case 2: {
         QString s;
-        const char32_t ranges[][2] = {{0x20, 0x7E}, {0xA0, 0x17F}, {0x400, 0x4FF}, {0x4E00, 0x4FFF},
-                                      {0x1F300, 0x1F64F}, {0x300, 0x36F}, {0x1, 0x1F}};
+        const char32_t ranges[][2] = {{0x20, 0x7E},     {0xA0, 0x17F},      {0x400, 0x4FF},
+                                      {0x4E00, 0x4FFF}, {0x1F300, 0x1F64F}, {0x300, 0x36F},
+                                      {0x1, 0x1F}};
         const int n = Below(70);
         for (int i = 0; i < n; ++i) {
           const auto& r = ranges[Below(static_cast<int>(std::size(ranges)))];
@@ -266,7 +283,8 @@ class TMonkey {
         }
         return s;
       }
-      default: return QString::fromStdString(kNames[Below(static_cast<int>(std::size(kNames)))]);
+      default:
+        return QString::fromStdString(kNames[Below(static_cast<int>(std::size(kNames)))]);
     }
   }
 
@@ -300,7 +318,7 @@ class TMonkey {
         } else {
           d.Edit(i)->setText(RandomName());
         }
-        const int column = kinds[static_cast<std::size_t>(i)] == 'h' ? 0
+        const int column = kinds[static_cast<std::size_t>(i)] == 'h'   ? 0
                            : kinds[static_cast<std::size_t>(i)] == 'c' ? 1
                                                                        : 2;
         QTest::mouseClick(d.Radio(i, column), Qt::LeftButton);
@@ -337,7 +355,10 @@ class TMonkey {
       people += k == 'h';
       // A game that ended inside Game, New left every seat empty.
       const bool ended = counts_.GamesWon > winsBefore;
-      EXPECT_EQ(Table.Kind[i], ended ? skNone : k == 'h' ? skHuman : k == 'c' ? skCpu : skNone)
+      EXPECT_EQ(Table.Kind[i], ended      ? skNone
+                               : k == 'h' ? skHuman
+                               : k == 'c' ? skCpu
+                                          : skNone)
           << Recent();
       // The scoreboard shows the first 49 characters as typed.
       const std::string name = FirstChars(typed[i], kNameMaxChars);
@@ -406,8 +427,8 @@ class TMonkey {
       got += form_->Button(b)->isEnabled() ? '1' : '0';
       expected += want[b] ? '1' : '0';
     }
-    EXPECT_EQ(got, expected) << "enabled buttons 1..24, call rank " << t.CallRank
-                             << ", running " << t.Running << Recent();
+    EXPECT_EQ(got, expected) << "enabled buttons 1..24, call rank " << t.CallRank << ", running "
+                             << t.Running << Recent();
     return !::testing::Test::HasFailure();
   }
 
@@ -421,8 +442,8 @@ class TMonkey {
   TMonkeyCounts counts_;
   std::deque<std::string> recent_;
   std::string stored_[kSeats];  // the names the file should give back
-  bool threw_ = false;   // the person at the table threw since the last call
-  bool looked_ = false;  // ... and looked at the dice
+  bool threw_ = false;          // the person at the table threw since the last call
+  bool looked_ = false;         // ... and looked at the dice
 };
 
 }  // namespace vorlik::test

@@ -1,10 +1,10 @@
 // Tens of thousands of random actions on the whole window.
 // VORLIK_MONKEY_SEED and VORLIK_MONKEY_ACTIONS override the run's seed and length.
 
+#include "monkey.h"
+
 #include <cstdio>
 #include <ctime>
-
-#include "monkey.h"
 
 namespace vorlik::test {
 namespace {
@@ -22,9 +22,10 @@ TEST(Monkey, RandomActionsKeepTheGameWhole) {
   for (long i = 0; i < actions; ++i)
     if (!monkey.Step()) break;
   const TMonkeyCounts& c = monkey.Counts();
-  std::printf("monkey: %ld actions, %ld games started (%ld computers only), %ld won, "
-              "%ld setup dialogs, %ld restarts\n",
-              c.Actions, c.GamesStarted, c.ComputerOnlyGames, c.GamesWon, c.Dialogs, c.Restarts);
+  std::printf(
+      "monkey: %ld actions, %ld games started (%ld computers only), %ld won, "
+      "%ld setup dialogs, %ld restarts\n",
+      c.Actions, c.GamesStarted, c.ComputerOnlyGames, c.GamesWon, c.Dialogs, c.Restarts);
   EXPECT_EQ(c.Actions, actions);
   EXPECT_GT(c.GamesWon, 0);
 }

@@ -14,4 +14,6 @@ VORLIK_SANITIZER_DEFAULT __lsan_default_options() {
   return "suppressions=" VORLIK_LSAN_SUPPRESSIONS ":print_suppressions=0";
 }
 
-VORLIK_SANITIZER_DEFAULT __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+VORLIK_SANITIZER_DEFAULT __ubsan_default_options() {
+  return "print_stacktrace=1:halt_on_error=1";
+}

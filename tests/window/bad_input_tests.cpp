@@ -58,8 +58,16 @@ TEST_F(BadInputTest, DelayValuesThroughStartAndClose) {
     int delay;
   };
   const Case cases[] = {
-      {"", 0},      {"   ", 0},   {"2.7", 2}, {"-0.5", 2},          {"0.7", 0},
-      {"abc", 0},   {"nan", 0},   {"inf", 2}, {"1e400", 2},         {std::string(1000, '9'), 2},
+      {"", 0},
+      {"   ", 0},
+      {"2.7", 2},
+      {"-0.5", 2},
+      {"0.7", 0},
+      {"abc", 0},
+      {"nan", 0},
+      {"inf", 2},
+      {"1e400", 2},
+      {std::string(1000, '9'), 2},
       {std::string(1000, '0') + "5", 0},  // read as its first nine characters
       {"<missing>", 2},
   };
