@@ -1,0 +1,225 @@
+// The window's drawing, its start-up and the computer's pause, each beside a
+// floor measured in the same run; the ratios are printed at the end.
+// Run with QT_QPA_PLATFORM=offscreen (the default here).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/challenge.h"
+#include "core/clock.h"
+#include "core/round.h"
+#include "core/table.h"
+#include "setup/info.h"
+#include "setup/newgame.h"
+#include "window/vorlik95.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace vorlik;
+
+// The main window with a game of four seats in progress: a call standing and
+// both dice face up, so every bitmap of the table is drawn.
+struct TWindow {
+  TWindow() {
+    Table = TTableState{};
+    // People only, so nothing moves by itself.
+    for (int i = 0; i < kSeats; ++i) {
+      Table.Kind[i] = skHuman;
+      Table.Name[i] = std::string("Seat ") + char('A' + i);
+    }
+    form = std::make_unique<TForm1>();
+    form->show();
+    // Only an exposed window copies its draws to the screen.
+    if (!QTest::qWaitForWindowExposed(form.get())) std::abort();
+    Table.Running = true;
+    StartGame();
+    Button1Click();
+    CallButtonClick(7);
+    Button3MouseDown();
+    form->ClientArea().Invalidate();
+    form->ClientArea().PaintNow();
+  }
+  ~TWindow() {
+    form.reset();
+    Table = TTableState{};
+  }
+  std::unique_ptr<TForm1> form;
+};
+
+// The floor: one fill of the whole canvas, which reaches the screen at once.
+void BM_FloorFillAndCopy(benchmark::State& state) {
+  TWindow w;
+  plat::TCanvas& canvas = w.form->Canvas();
+  for (auto _ : state) {
+    canvas.Brush.Color = plat::clGreen;
+    canvas.FillRect({0, 0, 640, 480});
+  }
+}
+BENCHMARK(BM_FloorFillAndCopy);
+
+void BM_FullRepaint(benchmark::State& state) {
+  TWindow w;
+  for (auto _ : state) {
+    w.form->ClientArea().Invalidate();
+    w.form->ClientArea().PaintNow();
+  }
+}
+BENCHMARK(BM_FullRepaint);
+
+void BM_DrawTable(benchmark::State& state) {
+  TWindow w;
+  for (auto _ : state) w.form->DrawTable();
+}
+BENCHMARK(BM_DrawTable);
+
+void BM_DrawScoreboard(benchmark::State& state) {
+  TWindow w;
+  for (auto _ : state) w.form->DrawScoreboard();
+}
+BENCHMARK(BM_DrawScoreboard);
+
+// One start of the probe to its first completed paint: wall time, and the
+// peak resident size the probe reports as a counter.
+void StartUp(benchmark::State& state, const char* mode) {
+  double peakKiB = 0;
+  for (auto _ : state) {
+    char* argv[] = {const_cast<char*>(VORLIK_STARTUP_PROBE), const_cast<char*>(mode), nullptr};
+    int out[2];
+    if (pipe(out) != 0) {
+      state.SkipWithError("pipe");
+      return;
+    }
+    // Qt's start-up notes would clutter the table.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buf[64];
+    for (ssize_t n; rc == 0 && (n = read(out[0], buf, sizeof buf)) > 0;)
+      text.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    if (rc == 0) waitpid(pid, &status, 0);
+    const auto t1 = std::chrono::steady_clock::now();
+    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
+      state.SkipWithError("the probe failed");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    peakKiB += std::strtod(text.c_str(), nullptr);
+  }
+  state.counters["peak_MiB"] =
+      benchmark::Counter(peakKiB / 1024.0, benchmark::Counter::kAvgIterations);
+}
+void BM_StartUpBareWindow(benchmark::State& state) {
+  StartUp(state, "bare");
+}
+void BM_StartUpVorlik(benchmark::State& state) {
+  StartUp(state, "vorlik");
+}
+BENCHMARK(BM_StartUpBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpVorlik)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The computer's two-second pause on the real clock: CPU time of this thread
+// over wall time.
+void BM_PauseCpu(benchmark::State& state) {
+  SetClock(nullptr);
+  double cpu = 0, wall = 0;
+  for (auto _ : state) {
+    Table.Delay = 2;
+    rusage before{}, after{};
+    getrusage(RUSAGE_THREAD, &before);
+    const auto t0 = std::chrono::steady_clock::now();
+    Pause();
+    const auto t1 = std::chrono::steady_clock::now();
+    getrusage(RUSAGE_THREAD, &after);
+    const auto seconds = [](const timeval& tv) {
+      return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6;
+    };
+    cpu += seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
+           seconds(before.ru_stime);
+    wall += std::chrono::duration<double>(t1 - t0).count();
+  }
+  Table = TTableState{};
+  state.counters["cpu_percent"] = wall > 0 ? 100.0 * cpu / wall : 0;
+}
+BENCHMARK(BM_PauseCpu)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration and counters for the summary.
+class TSummary final : public benchmark::ConsoleReporter {
+ public:
+  TSummary() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      // By function name: "BM_X/iterations:20/manual_time" is kept as "BM_X".
+      const std::string base = run.benchmark_name().substr(0, run.benchmark_name().find('/'));
+      times_[base] = run.GetAdjustedRealTime();
+      for (const auto& [name, counter] : run.counters) counters_[base + "/" + name] = counter.value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Print() const {
+    std::printf("\nSummary (one run):\n");
+    Ratio("full repaint / floor", "BM_FullRepaint", "BM_FloorFillAndCopy");
+    Ratio("DrawTable / floor", "BM_DrawTable", "BM_FloorFillAndCopy");
+    Ratio("DrawScoreboard / floor", "BM_DrawScoreboard", "BM_FloorFillAndCopy");
+    Ratio("start-up to first paint / bare window", "BM_StartUpVorlik", "BM_StartUpBareWindow");
+    const double game = Counter("BM_StartUpVorlik/peak_MiB");
+    const double bare = Counter("BM_StartUpBareWindow/peak_MiB");
+    if (game > 0 && bare > 0)
+      std::printf("  %-40s %+.2f MiB (%.1f vs %.1f MiB)\n", "peak memory - bare window",
+                  game - bare, game, bare);
+    const double pause = Counter("BM_PauseCpu/cpu_percent");
+    std::printf("  %-40s %.4f %% of one core\n", "CPU during a 2 s pause", pause);
+  }
+
+ private:
+  void Ratio(const char* label, const std::string& a, const std::string& b) const {
+    const auto ia = times_.find(a), ib = times_.find(b);
+    if (ia == times_.end() || ib == times_.end() || ib->second <= 0) return;
+    std::printf("  %-40s %.2fx\n", label, ia->second / ib->second);
+  }
+  double Counter(const std::string& key) const {
+    const auto it = counters_.find(key);
+    return it == counters_.end() ? 0 : it->second;
+  }
+  std::map<std::string, double> times_;
+  std::map<std::string, double> counters_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TSummary summary;
+  benchmark::RunSpecifiedBenchmarks(&summary);
+  summary.Print();
+  benchmark::Shutdown();
+  return 0;
+}
