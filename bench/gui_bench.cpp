@@ -11,12 +11,14 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/challenge.h"
 #include "core/clock.h"
@@ -97,6 +99,7 @@ BENCHMARK(BM_DrawScoreboard);
 // peak resident size the probe reports as a counter.
 void StartUp(benchmark::State& state, const char* mode) {
   double peakKiB = 0;
+  std::vector<double> times;
   for (auto _ : state) {
     char* argv[] = {const_cast<char*>(VORLIK_STARTUP_PROBE), const_cast<char*>(mode), nullptr};
     int out[2];
@@ -127,11 +130,15 @@ void StartUp(benchmark::State& state, const char* mode) {
       state.SkipWithError("the probe failed");
       return;
     }
-    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    times.push_back(std::chrono::duration<double>(t1 - t0).count());
+    state.SetIterationTime(times.back());
     peakKiB += std::strtod(text.c_str(), nullptr);
   }
   state.counters["peak_MiB"] =
       benchmark::Counter(peakKiB / 1024.0, benchmark::Counter::kAvgIterations);
+  // The median shrugs off the odd start slowed by other work on the machine.
+  std::sort(times.begin(), times.end());
+  if (!times.empty()) state.counters["median_ms"] = 1000 * times[times.size() / 2];
 }
 void BM_StartUpBareWindow(benchmark::State& state) {
   StartUp(state, "bare");
@@ -186,7 +193,11 @@ class TSummary final : public benchmark::ConsoleReporter {
     Ratio("full repaint / floor", "BM_FullRepaint", "BM_FloorFillAndCopy");
     Ratio("DrawTable / floor", "BM_DrawTable", "BM_FloorFillAndCopy");
     Ratio("DrawScoreboard / floor", "BM_DrawScoreboard", "BM_FloorFillAndCopy");
-    Ratio("start-up to first paint / bare window", "BM_StartUpVorlik", "BM_StartUpBareWindow");
+    const double gameMs = Counter("BM_StartUpVorlik/median_ms");
+    const double bareMs = Counter("BM_StartUpBareWindow/median_ms");
+    if (gameMs > 0 && bareMs > 0)
+      std::printf("  %-40s %.2fx (median %.1f vs %.1f ms)\n", "start-up to first paint / bare",
+                  gameMs / bareMs, gameMs, bareMs);
     const double game = Counter("BM_StartUpVorlik/peak_MiB");
     const double bare = Counter("BM_StartUpBareWindow/peak_MiB");
     if (game > 0 && bare > 0)
