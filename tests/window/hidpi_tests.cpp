@@ -88,3 +88,11 @@ TEST_F(HiDpiWindowTest, ScoreboardTextHasDevicePixelDetail) {
 
 }  // namespace
 }  // namespace vorlik::test
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("QT_SCALE_FACTOR", "2", 0);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
