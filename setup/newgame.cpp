@@ -10,8 +10,16 @@ TNewGameDialog::TNewGameDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint),
       ui_(std::make_unique<Ui::TNewGameDialog>()) {
-  ui_->setupUi(this);
+  setWindowTitle(QStringLiteral("New Game Setup"));
   setFont(plat::MakeQFont(plat::TFont{}));
+  setFixedSize(355, 235);
+}
+
+// The controls are made when first needed, which keeps them off the start-up
+// path; nothing can see the dialog before then.
+void TNewGameDialog::EnsureControls() {
+  if (edits_[0]) return;
+  ui_->setupUi(this);
   setFixedSize(355, 235);
   edits_ = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4};
   radios_ = {ui_->RadioButton1, ui_->RadioButton2,  ui_->RadioButton3,  ui_->RadioButton4,
@@ -44,9 +52,23 @@ void TNewGameDialog::CancelBtnClick() {
 // Esc and the window manager's close land here: both count as Cancel.
 void TNewGameDialog::reject() { CancelBtnClick(); }
 
-void TNewGameDialog::ShowModal() { exec(); }
+void TNewGameDialog::ShowModal() {
+  EnsureControls();
+  exec();
+}
+
+QLineEdit* TNewGameDialog::Edit(int seat) {
+  EnsureControls();
+  return edits_[seat];
+}
+
+QRadioButton* TNewGameDialog::Radio(int seat, int column) {
+  EnsureControls();
+  return radios_[seat * 3 + column];
+}
 
 void TNewGameDialog::showEvent(QShowEvent* event) {
+  EnsureControls();
   QDialog::showEvent(event);
   CentreOnScreen(*this);
   ui_->Edit1->setFocus();

@@ -29,9 +29,11 @@ class TNewGameDialog : public QDialog {
   // Shows the dialog modally; returns once it is closed.
   void ShowModal();
 
-  QLineEdit* Edit(int seat) const { return edits_[seat]; }
+  QLineEdit* Edit(int seat);
   // column 0 Human, 1 CPU, 2 None.
-  QRadioButton* Radio(int seat, int column) const { return radios_[seat * 3 + column]; }
+  QRadioButton* Radio(int seat, int column);
+  // Makes the controls and sets their start state, once.
+  void EnsureControls();
 
  protected:
   void reject() override;
