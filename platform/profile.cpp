@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -218,11 +219,32 @@ bool MakeDirs(const std::string& dir) {
   return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Removes the temporary files that writers killed before their rename left
+// beside path. Every writer holds the lock from making its temporary file to
+// the rename, so under the lock any such file is a dead writer's.
+void RemoveDeadWritersFiles(const std::string& dir, const std::string& base) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  const std::string prefix = "." + base + ".tmp";
+  constexpr std::size_t kSuffix = 6;  // mkostemp's XXXXXX
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name(e->d_name);
+    if (name.size() == prefix.size() + kSuffix && name.substr(0, prefix.size()) == prefix &&
+        name.substr(prefix.size()).find_first_of("./") == std::string_view::npos) {
+      const std::string victim = dir + "/" + std::string(name);
+      struct stat st {};
+      if (::lstat(victim.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(victim.c_str());
+    }
+  }
+  ::closedir(d);
+}
+
 // Writes data to a new file beside path and renames it over path.
 bool ReplaceFile(const std::string& path, std::string_view data, mode_t mode) {
   const std::string dir = DirName(path);
   const std::string base = path.substr(path.rfind('/') + 1);
-  std::string temp = dir + "/." + base + ".XXXXXX";
+  RemoveDeadWritersFiles(dir, base);
+  std::string temp = dir + "/." + base + ".tmpXXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, data) && ::fsync(fd) == 0;

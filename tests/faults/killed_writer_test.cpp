@@ -1,9 +1,8 @@
 // A settings writer killed at random moments never leaves a damaged file.
 //
 // A writer killed between creating its temporary file and the rename leaves
-// that file behind (".vorlik.ini.XXXXXX" beside the settings). It is never
-// read as the settings and later writes pick fresh names, so it is only
-// litter: the test checks that it is ignored rather than removing it.
+// that file behind (".vorlik.ini.tmpXXXXXX" beside the settings). It is never
+// read as the settings, and the next write clears it away.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 
 #include "platform/profile.h"
@@ -28,13 +28,14 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-int CountStrays(const std::string& dir) {
-  int n = 0;
+std::set<std::string> Strays(const std::string& dir) {
+  std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
-    n += name != "vorlik.ini" && name != "vorlik.ini.lock";
+    if (name != "vorlik.ini" && name != "vorlik.ini.lock" && name != ".vorlik.ini.backup")
+      names.insert(name);
   }
-  return n;
+  return names;
 }
 
 TEST(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
@@ -48,9 +49,12 @@ TEST(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
   const std::string valueA(40000, 'a'), valueB(90000, 'b');
   const std::string fileA = head + valueA + tail, fileB = head + valueB + tail;
   { std::ofstream(file, std::ios::binary) << fileA; }
+  // A file of the user's that only looks like a temporary one stays.
+  { std::ofstream(dir + "/.vorlik.ini.backup", std::ios::binary) << "mine"; }
 
   std::mt19937 rng(7);
-  int kills = 0, midWrite = 0, strays = 0;
+  int kills = 0, midWrite = 0;
+  std::set<std::string> seen;
   // Enough kills to have hit some writers between temp file and rename.
   while (kills < 40 || (midWrite < 5 && kills < 300)) {
     const pid_t child = ::fork();
@@ -66,9 +70,11 @@ TEST(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: a write failed";
     ++kills;
-    const int now = CountStrays(dir);
-    midWrite += now > strays;
-    strays = now;
+    // A name not seen before is the killed writer's own temporary file.
+    bool fresh = false;
+    for (const std::string& name : Strays(dir)) fresh = seen.insert(name).second || fresh;
+    midWrite += fresh;
+    EXPECT_LE(Strays(dir).size(), 2u) << "killed writers' files pile up";
 
     const std::string text = ReadAll(file);
     ASSERT_TRUE(text == fileA || text == fileB)
@@ -81,11 +87,12 @@ TEST(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
   std::printf("%d writers killed, %d of them inside a write\n", kills, midWrite);
   EXPECT_GT(midWrite, 0) << "no kill landed inside a write";
 
-  // The litter changes nothing for the next writer and reader.
+  // The next write goes through and clears what the killed writers left.
   ASSERT_TRUE(plat::WritePrivateProfileString("Game", "Player2", "Bea", file));
   EXPECT_EQ(plat::GetPrivateProfileString("Game", "Player2", "", 10, file), "Bea");
   EXPECT_EQ(plat::GetPrivateProfileString("Other", "k", "", 10, file), "v");
-  EXPECT_EQ(CountStrays(dir), strays) << "a write left a file of its own or took a stray";
+  EXPECT_TRUE(Strays(dir).empty()) << "a write left a file behind";
+  EXPECT_EQ(ReadAll(dir + "/.vorlik.ini.backup"), "mine");
 
   std::error_code ec;
   fs::remove_all(dir, ec);
