@@ -28,21 +28,28 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-configure_build() {
+configure() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel
+}
+
+configure_build() {
+  configure "$@"
+  cmake --build "$1" --parallel
 }
 
 case "${1:-}" in
   play)
     install_missing
-    configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_TESTS=OFF -DVORLIK_BENCH=OFF
+    # The same build folder as the tests; only the program is built.
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build --parallel --target vorlik
     exec ./build/window/vorlik
     ;;
   test)
     install_missing
-    configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_TESTS=ON -DVORLIK_BENCH=ON \
+      -DVORLIK_E2E=ON
     ctest --test-dir build --output-on-failure --timeout 900 -j "$(nproc)"
     # The same suites once more under AddressSanitizer and UBSan, built with
     # clang so the fuzz targets come along; the real-window suites run above.
