@@ -39,7 +39,9 @@ int RankOfDice(int a, int b) {
   return 0;
 }
 
-int RankOfThrow() { return RankOfDice(Table.Die[0], Table.Die[1]); }
+int RankOfThrow() {
+  return RankOfDice(Table.Die[0], Table.Die[1]);
+}
 
 namespace {
 
@@ -66,6 +68,8 @@ int RandomBelow(int n) {
   return static_cast<int>(randomSource->Next() % static_cast<std::uint32_t>(n));
 }
 
-void SeedRandom() { randomSource->Seed(static_cast<std::uint32_t>(Clock().NowSeconds())); }
+void SeedRandom() {
+  randomSource->Seed(static_cast<std::uint32_t>(Clock().NowSeconds()));
+}
 
 }  // namespace vorlik

@@ -9,11 +9,11 @@ inline constexpr int kRankCount = 21;
 inline constexpr int kTopRank = 21;
 
 struct TCallRow {
-  int Rank;     // 1..21
-  int High;     // the higher die (2 for Vorlik)
-  int Low;      // the lower die
-  int Value;    // the number shown for the rank
-  int Button;   // main window button number, Rank + 3
+  int Rank;    // 1..21
+  int High;    // the higher die (2 for Vorlik)
+  int Low;     // the lower die
+  int Value;   // the number shown for the rank
+  int Button;  // main window button number, Rank + 3
 };
 
 // Row r - 1 holds rank r.
@@ -22,7 +22,9 @@ extern const TCallRow CallTable[kRankCount];
 // Value of rank 1..21; 0 for any other rank.
 int ValueOfRank(int rank);
 // Button number (4..24) of a call rank.
-constexpr int ButtonOfRank(int rank) { return rank + 3; }
+constexpr int ButtonOfRank(int rank) {
+  return rank + 3;
+}
 // Rank of two die faces 1..6, in either order; 0 if a face is out of range.
 int RankOfDice(int a, int b);
 // Ranks the two dice of the table state.

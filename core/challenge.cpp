@@ -13,7 +13,9 @@ void Pause() {
   while (Clock().NowSeconds() - Table.Delay < t0) Clock().Nap();
 }
 
-std::string WinnerText(const std::string& name) { return "...and the winner is: " + name + " !"; }
+std::string WinnerText(const std::string& name) {
+  return "...and the winner is: " + name + " !";
+}
 
 bool CheckForWinner() {
   if (LiveSeatCount() >= 2) return false;

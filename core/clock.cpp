@@ -27,7 +27,11 @@ TClock* clock = &systemClock;
 
 }  // namespace
 
-void SetClock(TClock* c) { clock = c ? c : &systemClock; }
-TClock& Clock() { return *clock; }
+void SetClock(TClock* c) {
+  clock = c ? c : &systemClock;
+}
+TClock& Clock() {
+  return *clock;
+}
 
 }  // namespace vorlik

@@ -14,23 +14,36 @@ bool WantsChallenge(int callRank, int d) {
   switch (callRank) {
     case 19:
     case 20:
-    case 21: return true;
+    case 21:
+      return true;
     case 17:
-    case 18: return d < 18;
+    case 18:
+      return d < 18;
     case 15:
-    case 16: return RandomBelow(10) < 7;
-    case 14: return RandomBelow(20) < 14;
-    case 13: return RandomBelow(20) < 11;
-    case 12: return RandomBelow(20) < 9;
-    case 11: return RandomBelow(20) < 7;
-    case 10: return RandomBelow(20) < 6;
+    case 16:
+      return RandomBelow(10) < 7;
+    case 14:
+      return RandomBelow(20) < 14;
+    case 13:
+      return RandomBelow(20) < 11;
+    case 12:
+      return RandomBelow(20) < 9;
+    case 11:
+      return RandomBelow(20) < 7;
+    case 10:
+      return RandomBelow(20) < 6;
     case 8:
-    case 9: return RandomBelow(20) < 5;
-    case 7: return RandomBelow(20) < 3;
-    case 6: return RandomBelow(20) < 2;
+    case 9:
+      return RandomBelow(20) < 5;
+    case 7:
+      return RandomBelow(20) < 3;
+    case 6:
+      return RandomBelow(20) < 2;
     case 4:
-    case 5: return RandomBelow(20) < 1;
-    default: return false;
+    case 5:
+      return RandomBelow(20) < 1;
+    default:
+      return false;
   }
 }
 

@@ -59,7 +59,9 @@ void CallButtonClick(int rank) {
   FinishCall();
 }
 
-void CallButtonClickByButton(int button) { CallButtonClick(button - 3); }
+void CallButtonClickByButton(int button) {
+  CallButtonClick(button - 3);
+}
 
 void FinishCall() {
   if (Table.CallRank != kTopRank) Window().SetButtonEnabled(kThrowButton, true);
@@ -71,7 +73,9 @@ void FinishCall() {
   if (Table.Running && Table.Kind[Table.Current] == skCpu) ComputerTurn();
 }
 
-void EnableCallButtons() { SetCallButtons(1, kRankCount, true); }
+void EnableCallButtons() {
+  SetCallButtons(1, kRankCount, true);
+}
 
 void ScatterDice() {
   for (int i = 0; i < 2; ++i)

@@ -4,9 +4,9 @@
 namespace vorlik {
 
 void StartGame();
-void Button1Click();       // "Throw Dice"
-void Button3MouseDown();   // "Show Dice" pressed
-void Button3MouseUp();     // "Show Dice" released
+void Button1Click();      // "Throw Dice"
+void Button3MouseDown();  // "Show Dice" pressed
+void Button3MouseUp();    // "Show Dice" released
 // The click of the call button of rank 1..21 (Button4Click .. Button24Click).
 void CallButtonClick(int rank);
 // Same, by button number 4..24; other numbers do nothing.

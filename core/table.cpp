@@ -4,7 +4,9 @@ namespace vorlik {
 
 TTableState Table;
 
-bool IsLive(int seat) { return Table.Kind[seat] != skNone && Table.Points[seat] != 0; }
+bool IsLive(int seat) {
+  return Table.Kind[seat] != skNone && Table.Points[seat] != 0;
+}
 
 int LiveSeatCount() {
   int n = 0;

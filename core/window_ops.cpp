@@ -20,7 +20,11 @@ TWindowOps* window = &noWindow;
 
 }  // namespace
 
-void SetWindowOps(TWindowOps* ops) { window = ops ? ops : &noWindow; }
-TWindowOps& Window() { return *window; }
+void SetWindowOps(TWindowOps* ops) {
+  window = ops ? ops : &noWindow;
+}
+TWindowOps& Window() {
+  return *window;
+}
 
 }  // namespace vorlik

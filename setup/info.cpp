@@ -20,9 +20,13 @@ TInfoDialog::TInfoDialog(QWidget* parent)
 
 TInfoDialog::~TInfoDialog() = default;
 
-void TInfoDialog::FormCreate() { hide(); }
+void TInfoDialog::FormCreate() {
+  hide();
+}
 
-void TInfoDialog::OKBtnClick() { hide(); }
+void TInfoDialog::OKBtnClick() {
+  hide();
+}
 
 void TInfoDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -66,7 +66,9 @@ bool CloseQuery(QWidget* owner) {
   return true;
 }
 
-void HelpContentsCommand(QWidget* owner) { plat::WinHelp(owner, kHelpFile, plat::HELP_CONTENTS); }
+void HelpContentsCommand(QWidget* owner) {
+  plat::WinHelp(owner, kHelpFile, plat::HELP_CONTENTS);
+}
 
 void AboutCommand(TInfoDialog& info) {
   info.show();

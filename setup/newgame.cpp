@@ -50,7 +50,9 @@ void TNewGameDialog::CancelBtnClick() {
 }
 
 // Esc and the window manager's close land here: both count as Cancel.
-void TNewGameDialog::reject() { CancelBtnClick(); }
+void TNewGameDialog::reject() {
+  CancelBtnClick();
+}
 
 void TNewGameDialog::ShowModal() {
   EnsureControls();

@@ -1,7 +1,7 @@
 #include "setup/settings.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "core/table.h"
@@ -14,7 +14,9 @@ namespace {
 // Room of the buffers the values are read into, less the terminating NUL.
 constexpr std::size_t kDelayChars = 9;
 
-std::string PlayerKey(int seat) { return "Player" + std::to_string(seat + 1); }
+std::string PlayerKey(int seat) {
+  return "Player" + std::to_string(seat + 1);
+}
 
 bool StartsWithNoCase(const std::string& s, std::size_t at, const char* word) {
   for (std::size_t i = 0; word[i] != '\0'; ++i) {
@@ -42,7 +44,7 @@ int DelayFromText(const std::string& text) {
     return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
   };
   std::size_t digits = 0;
-  long long wholeDigits = 0;    // digits before the point, leading zeros left out
+  long long wholeDigits = 0;      // digits before the point, leading zeros left out
   long long zerosAfterPoint = 0;  // zeros after the point before the first other digit
   bool nonZero = false;
   for (; isDigit(i); ++i, ++digits) {
@@ -96,9 +98,11 @@ std::string FirstChars(const std::string& text, std::size_t maxChars) {
   std::size_t i = 0;
   while (i < text.size() && chars < maxChars) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                  : (lead >> 3) == 0x1E  ? 4
-                                                         : 1;
+    std::size_t len = lead < 0x80           ? 1
+                      : (lead >> 5) == 0x6  ? 2
+                      : (lead >> 4) == 0xE  ? 3
+                      : (lead >> 3) == 0x1E ? 4
+                                            : 1;
     // A malformed sequence counts byte by byte.
     if (i + len > text.size()) len = 1;
     for (std::size_t k = 1; k < len; ++k)

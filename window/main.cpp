@@ -1,3 +1,5 @@
 #include "window/program.h"
 
-int main(int argc, char** argv) { return vorlik::RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+  return vorlik::RunProgram(argc, argv);
+}

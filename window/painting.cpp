@@ -41,11 +41,15 @@ void TForm1::DrawTable() {
   canvas.Brush.Color = plat::clGreen;
   for (int i = 0; i < 2; ++i) {
     switch (Table.Show[i]) {
-      case dsFace: DrawBitmap(Table.DieX[i], Table.DieY[i], kHiddenDieBitmap + Table.Die[i]); break;
-      case dsHidden: DrawBitmap(Table.DieX[i], Table.DieY[i], kHiddenDieBitmap); break;
+      case dsFace:
+        DrawBitmap(Table.DieX[i], Table.DieY[i], kHiddenDieBitmap + Table.Die[i]);
+        break;
+      case dsHidden:
+        DrawBitmap(Table.DieX[i], Table.DieY[i], kHiddenDieBitmap);
+        break;
       case dsCleared:
-        canvas.FillRect({Table.DieX[i], Table.DieY[i], Table.DieX[i] + kDieSize,
-                         Table.DieY[i] + kDieSize});
+        canvas.FillRect(
+            {Table.DieX[i], Table.DieY[i], Table.DieX[i] + kDieSize, Table.DieY[i] + kDieSize});
         break;
     }
   }

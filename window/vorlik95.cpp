@@ -42,16 +42,24 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
   FormCreate();
 }
 
-TForm1::~TForm1() { SetWindowOps(nullptr); }
+TForm1::~TForm1() {
+  SetWindowOps(nullptr);
+}
 
 void TForm1::SetDialogs(TNewGameDialog* newGame, TInfoDialog* info) {
   newGame_ = newGame;
   info_ = info;
 }
 
-plat::TClientArea& TForm1::ClientArea() const { return *ui_->ClientArea; }
-plat::TCanvas& TForm1::Canvas() const { return ui_->ClientArea->Canvas(); }
-QAction* TForm1::ShowComputerItem() const { return ui_->ShowComputer1; }
+plat::TClientArea& TForm1::ClientArea() const {
+  return *ui_->ClientArea;
+}
+plat::TCanvas& TForm1::Canvas() const {
+  return ui_->ClientArea->Canvas();
+}
+QAction* TForm1::ShowComputerItem() const {
+  return ui_->ShowComputer1;
+}
 
 void TForm1::ConnectEvents() {
   connect(ui_->Button1, &QPushButton::clicked, this, [] { Button1Click(); });
@@ -79,16 +87,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (ui_->Button3->isEnabled()) Button3MouseUp();
         return false;
       case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-        {
-          const int key = static_cast<QKeyEvent*>(event)->key();
-          // Keys that would press the button are swallowed; Tab and others pass.
-          if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
-              key == Qt::Key_Select)
-            return true;
-        }
+      case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Keys that would press the button are swallowed; Tab and others pass.
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+            key == Qt::Key_Select)
+          return true;
+      }
         return false;
-      default: break;
+      default:
+        break;
     }
   }
   return QMainWindow::eventFilter(watched, event);
@@ -116,19 +124,25 @@ void TForm1::ShowComputer1Click() {
   }
 }
 
-void TForm1::End1Click() { close(); }
+void TForm1::End1Click() {
+  close();
+}
 
 void TForm1::New1Click() {
   if (newGame_) NewGameCommand(this, *newGame_);
 }
 
-void TForm1::Contents1Click() { HelpContentsCommand(this); }
+void TForm1::Contents1Click() {
+  HelpContentsCommand(this);
+}
 
 void TForm1::About1Click() {
   if (info_) AboutCommand(*info_);
 }
 
-bool TForm1::FormCloseQuery() { return CloseQuery(this); }
+bool TForm1::FormCloseQuery() {
+  return CloseQuery(this);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (FormCloseQuery())
@@ -146,7 +160,9 @@ void TForm1::FillGreen(int left, int top, int right, int bottom) {
   Canvas().FillRect({left, top, right, bottom});
 }
 
-void TForm1::InvalidateWindow() { ClientArea().Invalidate(); }
+void TForm1::InvalidateWindow() {
+  ClientArea().Invalidate();
+}
 
 void TForm1::ShowWarning(const std::string& text) {
   plat::MessageBox(this, text, "", plat::MB_OK | plat::MB_ICONEXCLAMATION);

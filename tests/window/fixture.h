@@ -69,16 +69,16 @@ class WindowFixture : public ::testing::Test {
     Table = TTableState{};
     SetClock(&clock);
     SetRandomSource(&random);
-    plat::SetMessageBoxHook([this](const std::string& text, const std::string& caption,
-                                   unsigned flags) {
-      boxes.push_back({text, caption, flags});
-      if (!answers.empty()) {
-        const int a = answers.front();
-        answers.pop_front();
-        return a;
-      }
-      return (flags & 0xF) == plat::MB_YESNO ? plat::IDNO : plat::IDOK;
-    });
+    plat::SetMessageBoxHook(
+        [this](const std::string& text, const std::string& caption, unsigned flags) {
+          boxes.push_back({text, caption, flags});
+          if (!answers.empty()) {
+            const int a = answers.front();
+            answers.pop_front();
+            return a;
+          }
+          return (flags & 0xF) == plat::MB_YESNO ? plat::IDNO : plat::IDOK;
+        });
     MakeWindow();
   }
 

@@ -12,14 +12,13 @@ TEST(DelayFromText, ReadingRule) {
     int delay;
   };
   const Case cases[] = {
-      {"0", 0},      {"2", 2},         {"5", 2},      {"2.7", 2},      {"-1", 2},
-      {"abc", 0},    {"0.7", 0},       {"-0.5", 2},   {"", 0},         {"   ", 0},
-      {" 0 ", 0},    {"  3junk", 2},   {".5", 0},     {"1.", 2},       {"+1", 2},
-      {"-0", 0},     {"0.000", 0},     {"nan", 0},    {"-nan", 0},     {"NaN", 0},
-      {"inf", 2},    {"-inf", 2},      {"Infinity", 2}, {"1e400", 2},  {"-1e400", 2},
-      {"1e-400", 0}, {"-1e-400", 2},   {"1e", 2},     {"0x10", 0},     {"1,5", 2},
-      {"0,9", 0},    {"9e-1", 0},      {"1e0", 2},    {"-", 0},        {".", 0},
-      {"e5", 0},     {"111111111", 2},
+      {"0", 0},         {"2", 2},      {"5", 2},       {"2.7", 2},  {"-1", 2},       {"abc", 0},
+      {"0.7", 0},       {"-0.5", 2},   {"", 0},        {"   ", 0},  {" 0 ", 0},      {"  3junk", 2},
+      {".5", 0},        {"1.", 2},     {"+1", 2},      {"-0", 0},   {"0.000", 0},    {"nan", 0},
+      {"-nan", 0},      {"NaN", 0},    {"inf", 2},     {"-inf", 2}, {"Infinity", 2}, {"1e400", 2},
+      {"-1e400", 2},    {"1e-400", 0}, {"-1e-400", 2}, {"1e", 2},   {"0x10", 0},     {"1,5", 2},
+      {"0,9", 0},       {"9e-1", 0},   {"1e0", 2},     {"-", 0},    {".", 0},        {"e5", 0},
+      {"111111111", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(DelayFromText(c.text), c.delay) << '"' << c.text << '"';
   EXPECT_EQ(DelayFromText(std::string(1000, '9')), 2);
@@ -34,17 +33,19 @@ TEST_F(SettingsTest, DelayFromFileAndWrittenBack) {
     int delay;
   };
   const Case cases[] = {
-      {"", 2},                                  // no file at all
+      {"", 2},  // no file at all
       {"[Game]\nDelay=0\n", 0},
       {"[Game]\nDelay=2.7\n", 2},
       {"\xEF\xBB\xBF[GAME]\r\nDELAY = 0\r\n", 0},
       {"[Other]\nDelay=0\n[Game]\nPlayer1=A\n", 2},
       {"[Game]\nDelay=" + std::string(1000, '1') + "\n", 2},
-      {"[Game]\nDelay=0.0000000001\n", 0},       // read into a short buffer: "0.0000000"
+      {"[Game]\nDelay=0.0000000001\n", 0},  // read into a short buffer: "0.0000000"
   };
   for (const Case& c : cases) {
-    if (!c.file.empty()) WriteSettings(c.file);
-    else std::remove(SettingsPath().c_str());
+    if (!c.file.empty())
+      WriteSettings(c.file);
+    else
+      std::remove(SettingsPath().c_str());
     EXPECT_EQ(ReadDelaySetting(), c.delay) << c.file;
   }
   WriteSettings("; kept\n[Other]\nx=1\n[Game]\nPlayer2=Bea\nDelay=7\n");
@@ -106,7 +107,10 @@ TEST_F(SettingsTest, UnusableFileGivesDefaultsAndTheGameGoesOn) {
   ASSERT_TRUE(QDir(configDir.path()).rmdir("vorlik.ini"));
 
   // Garbage bytes.
-  WriteSettings(std::string("\x00\xff\xfe[Game\n=\n\x80\x81" "Delay\n", 17));
+  WriteSettings(
+      std::string("\x00\xff\xfe[Game\n=\n\x80\x81"
+                  "Delay\n",
+                  17));
   EXPECT_EQ(ReadDelaySetting(), 2);
 }
 

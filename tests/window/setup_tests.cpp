@@ -43,7 +43,9 @@ class SetupTest : public WindowFixture {
       EXPECT_TRUE(shown) << "the setup dialog did not open";
     }
   }
-  static void Ok(TNewGameDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>("OKBtn"), Qt::LeftButton); }
+  static void Ok(TNewGameDialog& d) {
+    QTest::mouseClick(d.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+  }
   static void Cancel(TNewGameDialog& d) {
     QTest::mouseClick(d.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
   }
