@@ -156,8 +156,14 @@ class E2E : public ::testing::Test {
     return checked;
   }
 
+  // A menu command by its mnemonics, as at the keyboard: Alt and the menu's
+  // letter, then the item's letter.
   void MenuCommand(int title, const std::string& key) {
-    game->ClickMenuTitle(title);
+    const char* menu = title == Game::kGameTitle      ? "alt+g"
+                       : title == Game::kOptionsTitle ? "alt+o"
+                                                      : "alt+h";
+    game->FocusMain();
+    game->Key(menu);
     game->WaitFor([&](const Screen&) { return game->Menu().has_value(); }, "the menu to open");
     game->Key(key);
   }

@@ -123,6 +123,8 @@ class Game {
   // The open menu: a window of ours that hangs from the menu bar.
   std::optional<WindowBox> Menu() const;
   void Focus(const WindowBox& w) const;
+  // Gives the main window the keyboard (there is no window manager to do it).
+  void FocusMain() const { Focus(window_); }
 
   // Returns once the program has handled every earlier input event and shown
   // the result: the Help menu is opened and closed through the pointer, which
