@@ -3,6 +3,7 @@
 #include "core/calls.h"
 #include "core/clock.h"
 #include "core/computer.h"
+#include "core/round.h"
 #include "core/table.h"
 #include "core/window_ops.h"
 
@@ -26,7 +27,7 @@ bool CheckForWinner() {
   Table.Running = false;
   ClearRoundGroup();
   Window().InvalidateWindow();
-  for (int b = 1; b <= kButtonCount; ++b) Window().SetButtonEnabled(b, false);
+  DisableAllButtons();
   for (TSeatKind& kind : Table.Kind) kind = skNone;
   return true;
 }
@@ -60,10 +61,7 @@ void Button2Click() {
   Table.CallRank = 0;
   Table.CallValue = 0;
   Window().InvalidateWindow();
-  Window().SetButtonEnabled(kThrowButton, true);
-  Window().SetButtonEnabled(kLiarButton, false);
-  Window().SetButtonEnabled(kShowButton, false);
-  for (int r = 1; r <= kRankCount; ++r) Window().SetButtonEnabled(ButtonOfRank(r), false);
+  RoundStartButtons();
   if (Table.Kind[Table.Current] == skCpu) ComputerTurn();
 }
 

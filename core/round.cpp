@@ -19,10 +19,7 @@ void StartGame() {
   ClearRoundGroup();
   for (int i = 0; i < kSeats; ++i) Table.Points[i] = kStartPoints;
   Table.Current = FirstSeatOfGame();
-  Window().SetButtonEnabled(kThrowButton, true);
-  Window().SetButtonEnabled(kLiarButton, false);
-  Window().SetButtonEnabled(kShowButton, false);
-  SetCallButtons(1, kRankCount, false);
+  RoundStartButtons();
   Window().InvalidateWindow();
   if (Table.Kind[Table.Current] == skCpu) ComputerTurn();
 }
@@ -75,6 +72,17 @@ void FinishCall() {
 
 void EnableCallButtons() {
   SetCallButtons(1, kRankCount, true);
+}
+
+void RoundStartButtons() {
+  Window().SetButtonEnabled(kThrowButton, true);
+  Window().SetButtonEnabled(kLiarButton, false);
+  Window().SetButtonEnabled(kShowButton, false);
+  SetCallButtons(1, kRankCount, false);
+}
+
+void DisableAllButtons() {
+  for (int b = 1; b <= kButtonCount; ++b) Window().SetButtonEnabled(b, false);
 }
 
 void ScatterDice() {

@@ -13,6 +13,10 @@ void CallButtonClick(int rank);
 void CallButtonClickByButton(int button);
 void FinishCall();
 void EnableCallButtons();
+// Only "Throw Dice" on: the state at the start of every round.
+void RoundStartButtons();
+// All 24 buttons off, in button order.
+void DisableAllButtons();
 void ScatterDice();
 
 }  // namespace vorlik

@@ -52,7 +52,7 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
                      plat::MB_OK | plat::MB_ICONEXCLAMATION);
     // A dropped game may have left play buttons on over a table that may have
     // no live seat: switch them all off and redraw the table as it now is.
-    for (int b = 1; b <= kButtonCount; ++b) Window().SetButtonEnabled(b, false);
+    DisableAllButtons();
     Window().InvalidateWindow();
   }
   if (Table.Running) StartGame();
