@@ -66,15 +66,6 @@ std::size_t Utf8SequenceLength(std::string_view s) {
   return len;
 }
 
-std::string CutToChars(std::string_view s, std::size_t maxChars) {
-  std::size_t pos = 0;
-  for (std::size_t n = 0; n < maxChars && pos < s.size(); ++n) {
-    const std::size_t len = Utf8SequenceLength(s.substr(pos));
-    pos += len == 0 ? 1 : len;
-  }
-  return std::string(s.substr(0, pos));
-}
-
 // ---------------------------------------------------------------------------
 // Parsing
 
@@ -348,6 +339,15 @@ std::string NewContent(const std::string& old, const std::string& section, const
 
 }  // namespace
 
+std::string FirstChars(std::string_view text, std::size_t maxChars) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < maxChars && pos < text.size(); ++n) {
+    const std::size_t len = Utf8SequenceLength(text.substr(pos));
+    pos += len == 0 ? 1 : len;
+  }
+  return std::string(text.substr(0, pos));
+}
+
 std::string ProfilePath(const std::string& fileName) {
   if (fileName.find('/') != std::string::npos) return fileName;
   std::string dir;
@@ -379,13 +379,13 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     const std::string& fileName) {
   std::string text;
   if (fileName.empty() || ReadFile(ProfilePath(fileName), text, nullptr) != TReadResult::Ok)
-    return CutToChars(def, maxChars);
+    return FirstChars(def, maxChars);
   const std::vector<TLine> lines = ParseLines(text);
   const TLookup found = Find(lines, Trim(section), Trim(key));
-  if (found.Key < 0) return CutToChars(def, maxChars);
+  if (found.Key < 0) return FirstChars(def, maxChars);
   std::string_view value = lines[found.Key].Value;
   value = value.substr(0, value.find('\0'));
-  return CutToChars(value, maxChars);
+  return FirstChars(value, maxChars);
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

@@ -15,10 +15,15 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
 inline constexpr std::size_t kMaxProfileBytes = std::size_t{1} << 20;
+
+// The first maxChars characters of text: UTF-8 code points, an invalid byte
+// counting as one, never splitting a character. Reads cut values this way.
+std::string FirstChars(std::string_view text, std::size_t maxChars);
 
 // Where a profile lives: a name without a '/' is put in $XDG_CONFIG_HOME, or
 // in $HOME/.config when that is unset, empty or not absolute. A name with a

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "core/table.h"
 #include "platform/profile.h"
@@ -91,26 +90,6 @@ void WritePlayerName(int seat, const std::string& name) {
   const std::string stored = FirstChars(name, kNameMaxChars);
   if (stored.find_first_not_of(" \t") == std::string::npos) return;
   plat::WritePrivateProfileString(kSettingsSection, PlayerKey(seat), stored, kSettingsFile);
-}
-
-std::string FirstChars(const std::string& text, std::size_t maxChars) {
-  std::size_t chars = 0;
-  std::size_t i = 0;
-  while (i < text.size() && chars < maxChars) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t len = lead < 0x80           ? 1
-                      : (lead >> 5) == 0x6  ? 2
-                      : (lead >> 4) == 0xE  ? 3
-                      : (lead >> 3) == 0x1E ? 4
-                                            : 1;
-    // A malformed sequence counts byte by byte.
-    if (i + len > text.size()) len = 1;
-    for (std::size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) len = 1;
-    i += len;
-    ++chars;
-  }
-  return text.substr(0, i);
 }
 
 }  // namespace vorlik

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/profile.h"
+
 namespace vorlik {
 
 inline constexpr const char* kSettingsFile = "vorlik.ini";
@@ -23,7 +25,7 @@ std::string ReadPlayerName(int seat);
 // not written, so the stored one is kept.
 void WritePlayerName(int seat, const std::string& name);
 
-// The first maxChars characters of UTF-8 text, never splitting a character.
-std::string FirstChars(const std::string& text, std::size_t maxChars);
+// Names are cut as the settings file's reads cut them.
+using plat::FirstChars;
 
 }  // namespace vorlik
