@@ -20,7 +20,6 @@ TNewGameDialog::TNewGameDialog(QWidget* parent)
 void TNewGameDialog::EnsureControls() {
   if (edits_[0]) return;
   ui_->setupUi(this);
-  setFixedSize(355, 235);
   edits_ = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4};
   radios_ = {ui_->RadioButton1, ui_->RadioButton2,  ui_->RadioButton3,  ui_->RadioButton4,
              ui_->RadioButton5, ui_->RadioButton6,  ui_->RadioButton7,  ui_->RadioButton8,

@@ -20,7 +20,6 @@ namespace vorlik {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
   ui_->setupUi(this);
   setFont(plat::MakeQFont(plat::TFont{"MS Sans Serif", 8, plat::clWindowText}));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/vorlik.png")));
   ClientArea().SetBackground(plat::clGreen);
   ClientArea().OnPaint = [this] { FormPaint(); };
   // The client area of the designed 640 x 480 outer size.
