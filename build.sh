@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up a Debian 12 machine for the game and then plays or tests it.
 #   ./build.sh play   install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build, run every test
@@ -13,6 +14,11 @@ PACKAGES=(
   xvfb xauth xdotool x11-apps x11-utils imagemagick
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file
+  debhelper fakeroot lintian
+  openbox weston qt6-wayland
+  at-spi2-core python3-pyatspi dbus dbus-x11
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+  locales
 )
 
 install_missing() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole all-computer games per second, with a clock that never waits and no window.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's drawing, its start-up and the computer's pause, each beside a
 // floor measured in the same run; the ratios are printed at the end.
 // Run with QT_QPA_PLATFORM=offscreen (the default here).

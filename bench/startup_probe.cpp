@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a window and quits as soon as its first paint has completed, for
 // gui_bench to time and weigh as a separate process.
 //   startup_probe vorlik   the main window and dialogs, made as the program does

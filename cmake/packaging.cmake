@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A Debian package of the installed files: `cpack` in the build folder.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorlik)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 21 throws of two dice, their ranks and call values, and the random helpers.
 

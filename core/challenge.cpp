@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/challenge.h"
 
 #include "core/calls.h"

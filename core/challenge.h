@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Resolving a round with "Liar !", the end of a game and the blocking pause.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The wall clock in whole seconds, which Pause and SeedRandom read.
 

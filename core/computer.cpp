@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/computer.h"
 
 #include "core/calls.h"

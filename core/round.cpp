@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/round.h"
 
 #include "core/calls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The round flow up to a challenge: start, throw, look, call, pass the turn.
 

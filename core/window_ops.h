@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the game core asks of the main window. The window implements it; tests
 // record the calls.

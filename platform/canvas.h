@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window's client area with a retained image, and the canvas that draws on it.
 //

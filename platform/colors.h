@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colours as 0xRRGGBB values, with conversions to and from Qt.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help viewer: a window showing the program's HTML help document.
 

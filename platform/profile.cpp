@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/profile.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A repeating timer that calls OnTimer every Interval milliseconds while enabled.
 

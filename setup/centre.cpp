@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "setup/centre.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "setup/lifecycle.h"
 
 #include "core/round.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the main window's Game, New, close request, Help, Contents and
 // Help, About commands do.

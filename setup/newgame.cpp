@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "setup/newgame.h"
 
 #include "platform/canvas.h"

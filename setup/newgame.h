@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The new game setup dialog: a name and a seat kind for each of four seats.
 

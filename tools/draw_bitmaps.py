@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draw the game's bitmaps and icons and write them as BMP, ICO and PNG.
 
 Standard library only, so the artwork can be rebuilt anywhere:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Liar!" or "Sorry!" blinking under the seat that lost the point.
 
 #include "platform/colors.h"

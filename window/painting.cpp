@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table, the dice, the call box and the scoreboard, drawn on the canvas.
 
 #include <string>

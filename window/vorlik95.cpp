@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/vorlik95.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: the table, its 24 buttons, the menu and the blink timer.
 

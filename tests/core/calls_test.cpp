@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The call table, read against the rules rather than against CallTable, and
 // the random helpers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Liar !": who loses the point, who plays next, the end of a game, and the pause.
 
 #include "core/challenge.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The computer player: when it doubts, what it calls, and how many random
 // values each path takes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A round up to the challenge: the buttons at every moment, throwing and
 // placing the dice, calling and passing the turn.
 

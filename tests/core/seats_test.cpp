@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The order of turns around the table.
 
 #include "core/table.h"

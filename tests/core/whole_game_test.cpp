@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thousands of whole games on random tables, with the standard generator, some
 // with people whose clicks the test makes at random among the enabled buttons.
 // The invariants are checked at every window call and every clock reading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program in Xvfb, played through the pointer and the keyboard and
 // checked on screenshots.
 

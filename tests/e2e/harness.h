@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drives the real program in its own Xvfb server the way a person would:
 // pointer and keys through xdotool, eyes through screenshots of the root

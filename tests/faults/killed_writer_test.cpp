@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A settings writer killed at random moments never leaves a damaged file.
 //
 // A writer killed between creating its temporary file and the rename leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings the game cannot use: it starts with the defaults (or with what it
 // can still read), plays on, and leaves whatever is there as it was.
 

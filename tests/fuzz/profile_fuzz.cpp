@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds the ini profile functions arbitrary files, names and values.
 //
 // Input layout: byte 0 is maxChars for the reads, byte 1 picks names from

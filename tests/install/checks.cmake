@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks of the installed files, run by ctest as `cmake -DCHECK=<name> ... -P`.
 #   tree      BUILD_DIR STAGE: stage an install; it holds exactly EXPECTED
 #   desktop   STAGE: the desktop entry and the AppStream metadata validate

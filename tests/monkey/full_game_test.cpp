@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole games in the real window, small enough to run under valgrind.
 
 #include <cstdio>

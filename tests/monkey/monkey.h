@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drives the whole main window with random actions on whatever is enabled at
 // the moment, and checks the table and the controls after each one.

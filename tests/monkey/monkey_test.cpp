@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tens of thousands of random actions on the whole window.
 // VORLIK_MONKEY_SEED and VORLIK_MONKEY_ACTIONS override the run's seed and length.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas at device pixel ratio 2 (this program runs with QT_SCALE_FACTOR=2).
 
 #include <gtest/gtest.h>

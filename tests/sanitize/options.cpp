@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Defaults for the sanitizer runtimes of every program of the sanitizer
 // build, so ctest, a debugger or a hand-run test binary behave alike.
 // ASAN_OPTIONS, LSAN_OPTIONS and UBSAN_OPTIONS still override them.

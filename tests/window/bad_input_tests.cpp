@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Odd Delay values in the file and odd names typed into the setup dialog,
 // followed from the file through start-up, play and close back to the file.
 

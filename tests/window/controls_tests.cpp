@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's controls: start-up state, Show Dice, disabled buttons, menu.
 
 #include <QMenuBar>

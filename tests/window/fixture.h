@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fresh main window with its dialogs over a temporary settings folder, a
 // clock that never waits, scripted dice and answered message boxes.

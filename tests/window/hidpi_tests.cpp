@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole main window at QT_SCALE_FACTOR=2: the table keeps its layout in
 // logical pixels, bitmaps double by whole device pixels, text uses them all.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the table looks like: frame, call box, dice, scoreboard, blink.
 
 #include "core/challenge.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file as the game reads and writes it.
 
 #include "fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Game, New, the close request, help and About at the window.
 
 #include <QCoreApplication>
