@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -226,6 +227,10 @@ class TSummary final : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The window reads its pause from the settings: never the user's.
+  QTemporaryDir settings;
+  if (!settings.isValid()) return 1;
+  setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -3,6 +3,8 @@
 // gui_bench to time and weigh as a separate process.
 //   startup_probe vorlik   the main window and dialogs, made as the program does
 //   startup_probe bare     a plain QMainWindow of the same size
+// Either way it reads and writes settings in a fresh folder of its own,
+// removed on exit, never the user's.
 // On success it prints its peak resident size in KiB (VmHWM). The parent's
 // rusage cannot tell it: a spawned child's ru_maxrss starts at the size of
 // the process it was spawned from.
@@ -15,12 +17,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "setup/info.h"
 #include "setup/newgame.h"
+#include "window/program.h"
 #include "window/vorlik95.h"
 
 namespace {
@@ -44,6 +48,27 @@ class TQuitAfterPaint final : public QObject {
   bool armed_ = false;
 };
 
+// A settings folder of the probe's own for as long as it runs: the main
+// window reads its pause at creation and writes it when quit closes it.
+class TOwnSettings {
+ public:
+  TOwnSettings() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "startup-probe-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) std::abort();
+    dir_ = tmpl;
+    ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+  }
+  ~TOwnSettings() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  TOwnSettings(const TOwnSettings&) = delete;
+  TOwnSettings& operator=(const TOwnSettings&) = delete;
+
+ private:
+  std::string dir_;
+};
+
 int PrintPeakAndReturn(int rc) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
@@ -57,12 +82,13 @@ int main(int argc, char** argv) {
   if (argc != 2 || (std::strcmp(argv[1], "vorlik") != 0 && std::strcmp(argv[1], "bare") != 0))
     return 2;
   const bool game = std::strcmp(argv[1], "vorlik") == 0;
+  const TOwnSettings settings;
   if (game) QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
   QApplication app(argc, argv);
   if (game) {
     app.setApplicationName(QStringLiteral("vorlik"));
     app.setApplicationDisplayName(QString());
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/vorlik.png")));
+    app.setWindowIcon(vorlik::ApplicationIcon());
     vorlik::TForm1 form1;
     vorlik::TNewGameDialog newGameDialog(&form1);
     vorlik::TInfoDialog infoDialog(&form1);

@@ -45,7 +45,10 @@ int MessageBox(QWidget* owner, const std::string& text, const std::string& capti
   // X11 and Wayland put the application name into an empty title, so an
   // empty caption becomes a single blank.
   box.setWindowTitle(caption.empty() ? QStringLiteral(" ") : QString::fromStdString(caption));
-  box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+  // Application-modal even with an owner: the owner is still blocked, and a
+  // window-modal box is a sheet that Wayland compositors neither decorate
+  // nor place over its owner. The owner keeps the box transient for it.
+  box.setWindowModality(Qt::ApplicationModal);
 
   const bool yesNo = (flags & 0x0Fu) == MB_YESNO;
   if (yesNo) {

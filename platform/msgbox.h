@@ -21,8 +21,8 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
-// Shows a modal box over owner (may be nullptr) and returns the button
-// pressed. Runs a nested event loop, so repaints and timers go on meanwhile.
+// Shows an application-modal box over owner (may be nullptr) and returns
+// the button pressed. Runs a nested event loop, so repaints and timers go on meanwhile.
 // Yes/No boxes default to Yes; Esc or closing the box counts as No, or as OK
 // for an OK box. Text and caption are UTF-8 plain text; an empty caption
 // gives a blank title. Unknown button bits give an OK box.

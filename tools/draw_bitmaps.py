@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Draw the game's bitmaps and icons and write them as BMP, ICO and PNG.
+"""Draw the game's bitmaps and icons and write them as BMP, ICO, PNG and SVG.
 
 Standard library only, so the artwork can be rebuilt anywhere:
 
@@ -46,7 +46,8 @@ FRAME_W, FRAME_H = 604, 77
 EDGE = 6
 
 DIE = 50
-ICON_SIZES = (32, 48, 64, 128, 256)
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+SVG_SIZE = 256  # the scalable icon's canvas, in its own units
 APP_ID = "org.talvo.Vorlik"
 
 
@@ -364,6 +365,35 @@ def draw_icon(n, soft_edge):
     return img, alpha
 
 
+def icon_svg(n):
+    """The same picture as draw_icon(n), as SVG: the faces, their pips
+    (circles on each face, mapped onto it) and the outline on top."""
+    geometry = icon_geometry(n)
+    line = max(0.5, n / 64)
+    pip = 0.12
+    hexcol = lambda c: "#%02x%02x%02x" % PALETTE[c]
+    num = lambda v: ("%.3f" % v).rstrip("0").rstrip(".")
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           "<!-- SPDX-License-Identifier: MIT -->",
+           f'<svg xmlns="http://www.w3.org/2000/svg" width="{n}" height="{n}" '
+           f'viewBox="0 0 {n} {n}">']
+    for (ox, oy), (ux, uy), (vx, vy), colour, pips in icon_faces(geometry):
+        corners = [(ox, oy), (ox + ux, oy + uy), (ox + ux + vx, oy + uy + vy), (ox + vx, oy + vy)]
+        points = " ".join(f"{num(x)},{num(y)}" for x, y in corners)
+        out.append(f'  <polygon points="{points}" fill="{hexcol(colour)}"/>')
+        matrix = " ".join(num(v) for v in (ux, uy, vx, vy, ox, oy))
+        out.append(f'  <g transform="matrix({matrix})" fill="{hexcol(BLACK)}">')
+        for pu, pv in pips:
+            out.append(f'    <circle cx="{num(pu)}" cy="{num(pv)}" r="{num(pip)}"/>')
+        out.append("  </g>")
+    path = " ".join(f"M{num(a[0])},{num(a[1])} L{num(b[0])},{num(b[1])}"
+                    for a, b in icon_edges(geometry))
+    out.append(f'  <path d="{path}" fill="none" stroke="{hexcol(BLACK)}" '
+               f'stroke-width="{num(2 * line)}" stroke-linecap="round"/>')
+    out.append("</svg>")
+    return ("\n".join(out) + "\n").encode()
+
+
 def rgba_rows(img, alpha=None):
     rows = []
     for y in range(img.height):
@@ -430,6 +460,7 @@ def main(argv):
         if n == 32:
             write(os.path.join(icons, "vorlik.png"), data)
             write(os.path.join(icons, "vorlik.ico"), ico_bytes(img, alpha))
+    write(os.path.join(icons, "hicolor", "scalable", "apps", f"{APP_ID}.svg"), icon_svg(SVG_SIZE))
 
     if args.preview:
         preview(args.preview, dice, frame)

@@ -2,6 +2,7 @@
 #include "window/program.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <exception>
 
 #include "platform/msgbox.h"
@@ -32,12 +33,20 @@ class TApplication final : public QApplication {
 
 }  // namespace
 
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.talvo.Vorlik.png").arg(size),
+                 QSize(size, size));
+  return icon;
+}
+
 int RunProgram(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
   TApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("vorlik"));
   app.setApplicationDisplayName(QString());
-  app.setWindowIcon(QIcon(QStringLiteral(":/icons/vorlik.png")));
+  app.setWindowIcon(ApplicationIcon());
   try {
     TForm1 form1;
     TNewGameDialog newGameDialog(&form1);

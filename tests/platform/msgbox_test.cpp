@@ -68,6 +68,8 @@ TEST_P(RealMessageBox, AnswersMapToResults) {
   QString title = QStringLiteral("unset"), text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
+  Qt::WindowModality modality = Qt::NonModal;
+  QWidget* parent = nullptr;
   QTimer poll;
   poll.setInterval(1);
   int polls = 0;
@@ -80,6 +82,8 @@ TEST_P(RealMessageBox, AnswersMapToResults) {
     text = box->text();
     icon = box->icon();
     buttons = static_cast<int>(box->buttons().size());
+    modality = box->windowModality();
+    parent = box->parentWidget();
     if (c.answer == TAnswer::Close) {
       box->close();
     } else {
@@ -96,6 +100,10 @@ TEST_P(RealMessageBox, AnswersMapToResults) {
   EXPECT_EQ(text, QStringLiteral("Are you sure?"));
   EXPECT_EQ(icon, c.icon);
   EXPECT_EQ(buttons, c.buttons);
+  // Blocks the whole program yet stays transient for its owner, so window
+  // managers and compositors decorate it and place it over the owner.
+  EXPECT_EQ(modality, Qt::ApplicationModal);
+  EXPECT_EQ(parent, &owner);
 }
 
 INSTANTIATE_TEST_SUITE_P(

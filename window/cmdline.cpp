@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "window/cmdline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+
+namespace vorlik {
+
+namespace {
+
+// The options QGuiApplication, QApplication and the xcb platform take for
+// themselves, and whether each takes a value. They are known here only so
+// that they are not unknown; the parser hides them from the help.
+struct TQtOption {
+  const char* Name;
+  bool Value;
+};
+constexpr TQtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"geometry", true},
+    {"title", true},           {"icon", true},
+    {"display", true},         {"name", true},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"qmljsdebugger", true},
+    {"reverse", false},        {"widgetcount", false},
+    {"testability", false},    {"sync", false},
+    {"nograb", false},         {"dograb", false},
+    {"visual", true},          {"ncols", true},
+    {"cmap", false},
+};
+
+void Print(std::FILE* to, const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
+  std::fflush(to);
+}
+
+}  // namespace
+
+std::optional<int> HandleCommandLine(int argc, char** argv) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  if (args.isEmpty()) args << QStringLiteral("vorlik");
+  const QString program = QFileInfo(args.first()).fileName();
+
+  QCommandLineParser parser;
+  // Qt's own options come with one dash: "-style fusion".
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(
+      QStringLiteral("TALVO! Vorlik, a dice bluffing game for up to four players.\n"
+                     "The standard Qt options, such as -platform and -style, are accepted."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  for (const TQtOption& o : kQtOptions) {
+    QCommandLineOption option(QString::fromLatin1(o.Name));
+    if (o.Value) option.setValueName(QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+
+  // Usage without an application object names no program; give it ours.
+  const auto usage = [&] {
+    QString text = parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), program);
+    return text;
+  };
+
+  if (!parser.parse(args)) {
+    Print(stderr,
+          program + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') + usage());
+    return 2;
+  }
+  if (parser.isSet(help)) {
+    Print(stdout, usage());
+    return 0;
+  }
+  if (parser.isSet(QStringLiteral("help-all"))) {
+    QString qt = QStringLiteral("\nQt options:\n");
+    for (const TQtOption& o : kQtOptions)
+      qt += QStringLiteral("  -%1%2\n")
+                .arg(QLatin1String(o.Name), o.Value ? QStringLiteral(" <value>") : QString());
+    Print(stdout, usage() + qt);
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    Print(stdout, program + QStringLiteral(" ") + QStringLiteral(VORLIK_VERSION "\n"));
+    return 0;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    Print(stderr, program + QStringLiteral(": unexpected argument '") +
+                      parser.positionalArguments().first() + QStringLiteral("'.\n") + usage());
+    return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vorlik
