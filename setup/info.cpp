@@ -8,8 +8,10 @@
 namespace vorlik {
 
 TInfoDialog::TInfoDialog(QWidget* parent)
+    // A title and a close button only: with a close button X11 window
+    // managers are told the buttons too, and so offer no minimise or maximise.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint),
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       ui_(std::make_unique<Ui::TInfoDialog>()) {
   ui_->setupUi(this);
   setFont(plat::MakeQFont(plat::TFont{}));

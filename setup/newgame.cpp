@@ -2,18 +2,22 @@
 #include "setup/newgame.h"
 
 #include "platform/canvas.h"
+#include "platform/dialog.h"
 #include "setup/centre.h"
 #include "ui_newgame.h"
 
 namespace vorlik {
 
 TNewGameDialog::TNewGameDialog(QWidget* parent)
+    // A title and a close button only: with a close button X11 window
+    // managers are told the buttons too, and so offer no minimise or maximise.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint),
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       ui_(std::make_unique<Ui::TNewGameDialog>()) {
   setWindowTitle(QStringLiteral("New Game Setup"));
   setFont(plat::MakeQFont(plat::TFont{}));
   setFixedSize(355, 235);
+  plat::RefuseMinimiseWhileModal(this);
 }
 
 // The controls are made when first needed, which keeps them off the start-up

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -171,6 +173,38 @@ XServer::XServer() {
 }
 
 // ---------------------------------------------------------------------------
+// WindowManager
+
+WindowManager::WindowManager(const XServer& x) {
+  char tmpl[] = "/tmp/e2e-openbox-XXXXXX";
+  if (!mkdtemp(tmpl)) {
+    ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
+    return;
+  }
+  configHome_ = tmpl;
+  Env env = x.BaseEnv();
+  env.push_back({"XDG_CONFIG_HOME", configHome_});
+  process_.emplace(std::vector<std::string>{"openbox"}, env);
+  // An EWMH window manager names its check window on the root window.
+  const auto deadline = Clock::now() + 20s;
+  while (Clock::now() < deadline) {
+    const std::string root = Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, env);
+    if (root.find("window id") != std::string::npos) return;
+    if (!process_->Running()) break;
+    Breathe();
+  }
+  ADD_FAILURE() << "openbox did not start";
+}
+
+WindowManager::~WindowManager() {
+  process_.reset();
+  if (!configHome_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(configHome_, ec);
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Screen
 
 unsigned Screen::At(int x, int y) const {
@@ -220,25 +254,37 @@ bool Screen::Matches(const QImage& bitmap, int x, int y) const {
 WindowBox Geometry(const Env& env, unsigned long id) {
   WindowBox w;
   w.Id = id;
-  std::istringstream in(Run({"xdotool", "getwindowgeometry", "--shell", std::to_string(id)}, env));
+  // xwininfo rather than xdotool getwindowgeometry, which counts the frame
+  // of a window manager twice.
+  std::istringstream in(Run({"xwininfo", "-id", std::to_string(id)}, env));
   for (std::string line; std::getline(in, line);) {
-    const auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    const std::string key = line.substr(0, eq);
-    const int value = std::atoi(line.c_str() + eq + 1);
-    if (key == "X") w.X = value;
-    if (key == "Y") w.Y = value;
-    if (key == "WIDTH") w.Width = value;
-    if (key == "HEIGHT") w.Height = value;
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const auto start = line.find_first_not_of(' ');
+    const std::string key = line.substr(start, colon - start);
+    const int value = std::atoi(line.c_str() + colon + 1);
+    if (key.rfind("Absolute upper-left X", 0) == 0) w.X = value;
+    if (key.rfind("Absolute upper-left Y", 0) == 0) w.Y = value;
+    if (key.rfind("Width", 0) == 0) w.Width = value;
+    if (key.rfind("Height", 0) == 0) w.Height = value;
   }
   return w;
 }
 
-Game::Game(const XServer& x, const std::string& configHome, const std::string& program)
+Game::Game(const XServer& x, const std::string& configHome, const std::string& program,
+           const Env& extraEnv)
     : env_(x.BaseEnv()) {
   env_.push_back({"XDG_CONFIG_HOME", configHome});
   env_.push_back({"XDG_RUNTIME_DIR", configHome});
   env_.push_back({"QT_QPA_PLATFORM", "xcb"});
+  for (const auto& [key, value] : extraEnv) {
+    auto same = [&key = key](const auto& kv) { return kv.first == key; };
+    const auto it = std::find_if(env_.begin(), env_.end(), same);
+    if (it != env_.end())
+      it->second = value;
+    else
+      env_.push_back({key, value});
+  }
   process_.emplace(std::vector<std::string>{program}, env_);
 
   const auto deadline = Clock::now() + kPatience;

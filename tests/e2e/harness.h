@@ -63,6 +63,20 @@ class XServer {
   std::string display_;
 };
 
+// The openbox window manager on an X server, with a settings folder of its
+// own; ready once it has announced itself on the root window.
+class WindowManager {
+ public:
+  explicit WindowManager(const XServer& x);
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+ private:
+  std::string configHome_;
+  std::optional<Process> process_;
+};
+
 struct Point {
   int X = 0;
   int Y = 0;
@@ -96,7 +110,9 @@ struct WindowBox {
 class Game {
  public:
   // Starts the program and waits for its main window's first paint.
-  Game(const XServer& x, const std::string& configHome, const std::string& program = VORLIK_BINARY);
+  // extraEnv adds to or replaces the environment the program gets.
+  Game(const XServer& x, const std::string& configHome, const std::string& program = VORLIK_BINARY,
+       const Env& extraEnv = {});
   ~Game();
 
   Process& Program() { return *process_; }

@@ -3,7 +3,12 @@
 #   tree      BUILD_DIR STAGE: stage an install; it holds exactly EXPECTED
 #   desktop   STAGE: the desktop entry and the AppStream metadata validate
 #   man       STAGE: the man page renders without warnings
-#   deb       BUILD_DIR OUT: cpack makes a .deb holding EXPECTED under usr/
+#   version   SOURCE_DIR VERSION PROGRAM: the package changelog, metainfo, man
+#             page and the program's --version all give VERSION
+#   command_line  PROGRAM VERSION WORK: --help, --version and usage errors
+#   package   SOURCE_DIR VERSION OUT JOBS: dpkg-buildpackage builds the Debian
+#             package from a copy of the sources; lintian finds nothing to
+#             warn about; the package holds what an installed game needs
 
 function(fail)
   string(JOIN "" text ${ARGN})
@@ -77,29 +82,155 @@ elseif(CHECK STREQUAL "man")
     endif()
   endforeach()
 
-elseif(CHECK STREQUAL "deb")
-  file(REMOVE_RECURSE "${OUT}")
-  run(o e cpack --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUT}")
-  file(GLOB debs "${OUT}/vorlik_*.deb")
-  list(LENGTH debs n)
-  if(NOT n EQUAL 1)
-    fail("expected one vorlik_*.deb in ${OUT}, found: ${debs}")
+elseif(CHECK STREQUAL "version")
+  file(STRINGS "${SOURCE_DIR}/debian/changelog" top LIMIT_COUNT 1)
+  file(READ "${SOURCE_DIR}/resources/desktop/org.talvo.Vorlik.metainfo.xml" metainfo)
+  file(STRINGS "${SOURCE_DIR}/resources/man/vorlik.6" th REGEX "^\\.TH ")
+  run(program e "${PROGRAM}" --version)
+  string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${metainfo}")
+  set(metainfo_version "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "^vorlik \\(([^)-]*)" _ "${top}")
+  set(changelog_version "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "\"TALVO! Vorlik ([^\"]*)\"" _ "${th}")
+  set(man_version "${CMAKE_MATCH_1}")
+  foreach(pair "changelog;${changelog_version}" "metainfo;${metainfo_version}"
+               "man page;${man_version}" "--version;${program}")
+    list(GET pair 0 where)
+    list(GET pair 1 found)
+    string(STRIP "${found}" found)
+    string(REGEX REPLACE "^vorlik " "" found "${found}")
+    if(NOT found STREQUAL VERSION)
+      fail("${where} gives version '${found}', the project ${VERSION}")
+    endif()
+  endforeach()
+
+elseif(CHECK STREQUAL "command_line")
+  # No display at all: answering the command line must not need one, and a
+  # program that tried to open a window would abort instead.
+  file(REMOVE_RECURSE "${WORK}")
+  file(MAKE_DIRECTORY "${WORK}")
+  set(no_display -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "XDG_CONFIG_HOME=${WORK}"
+      "XDG_RUNTIME_DIR=${WORK}")
+  # name | arguments (comma separated) | exit code | stdout regex | stderr regex
+  set(cases
+    "help|--help|0|^Usage: vorlik \\[options\\]\n.*-h, --help.*-v, --version|^$"
+    "short help|-h|0|^Usage: vorlik|^$"
+    "version|--version|0|^vorlik ${VERSION}\n$|^$"
+    "short version|-v|0|^vorlik ${VERSION}\n$|^$"
+    "Qt options pass|-style,Fusion,-reverse,--version|0|^vorlik ${VERSION}\n$|^$"
+    "unknown option|--frobnicate|2|^$|^vorlik: Unknown option 'frobnicate'\\.\nUsage: vorlik"
+    "unknown short option|-x|2|^$|^vorlik: Unknown option 'x'\\.\nUsage: vorlik"
+    "stray argument|game.ini|2|^$|^vorlik: unexpected argument 'game.ini'\\.\nUsage: vorlik"
+    "option value missing|-platform|2|^$|^vorlik: Missing value after '-platform'\\.\nUsage:")
+  set(failures "")
+  foreach(case IN LISTS cases)
+    string(REPLACE "|" ";" fields "${case}")
+    list(GET fields 0 name)
+    list(GET fields 1 args)
+    list(GET fields 2 want_rc)
+    list(GET fields 3 want_out)
+    list(GET fields 4 want_err)
+    string(REPLACE "," ";" args "${args}")
+    execute_process(COMMAND env ${no_display} "${PROGRAM}" ${args}
+      RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e TIMEOUT 20)
+    if(NOT rc STREQUAL want_rc OR NOT o MATCHES "${want_out}" OR NOT e MATCHES "${want_err}")
+      string(APPEND failures "\n${name}: exit ${rc} (want ${want_rc})\n  stdout: ${o}\n  stderr: ${e}")
+    endif()
+  endforeach()
+  # With Qt's own options only, the game starts as without any: it is still
+  # running when the time runs out.
+  execute_process(COMMAND env ${no_display} "${PROGRAM}" -platform offscreen
+    RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e TIMEOUT 3)
+  if(NOT rc MATCHES "timeout")
+    string(APPEND failures "\n-platform offscreen: the game ended (${rc}): ${o}${e}")
   endif()
+  if(NOT failures STREQUAL "")
+    fail("the command line:${failures}")
+  endif()
+
+elseif(CHECK STREQUAL "package")
+  # A copy of the sources without build folders: the files git knows of
+  # (committed or new), or, outside a git checkout, all but build*/ folders.
+  file(REMOVE_RECURSE "${OUT}")
+  set(tree "${OUT}/vorlik-${VERSION}")
+  file(MAKE_DIRECTORY "${tree}")
+  execute_process(COMMAND git -C "${SOURCE_DIR}" ls-files --cached --others --exclude-standard
+    RESULT_VARIABLE rc OUTPUT_VARIABLE listed ERROR_QUIET)
+  if(rc EQUAL 0)
+    string(REPLACE "\n" ";" files "${listed}")
+  else()
+    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+    list(FILTER files EXCLUDE REGEX "^(build[^/]*|\\.git)/")
+  endif()
+  foreach(f IN LISTS files)
+    if(f STREQUAL "" OR NOT EXISTS "${SOURCE_DIR}/${f}" OR IS_DIRECTORY "${SOURCE_DIR}/${f}")
+      continue()
+    endif()
+    get_filename_component(dir "${tree}/${f}" DIRECTORY)
+    file(MAKE_DIRECTORY "${dir}")
+    file(COPY_FILE "${SOURCE_DIR}/${f}" "${tree}/${f}" ONLY_IF_DIFFERENT)
+  endforeach()
+  if(NOT EXISTS "${tree}/debian/rules")
+    fail("the copy of ${SOURCE_DIR} has no debian/rules")
+  endif()
+  # The copy loses the file modes; the rules file must run.
+  file(CHMOD "${tree}/debian/rules" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+  execute_process(COMMAND env "DEB_BUILD_OPTIONS=parallel=${JOBS} nocheck"
+                  dpkg-buildpackage -us -uc -b
+    WORKING_DIRECTORY "${tree}" RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e)
+  if(NOT rc EQUAL 0)
+    fail("dpkg-buildpackage failed (${rc}):\n${o}${e}")
+  endif()
+  file(GLOB debs "${OUT}/vorlik_${VERSION}_*.deb")
+  file(GLOB changes "${OUT}/vorlik_${VERSION}_*.changes")
+  list(LENGTH debs n)
+  if(NOT n EQUAL 1 OR NOT changes)
+    fail("expected one vorlik_${VERSION}_*.deb and its .changes in ${OUT}: ${debs} ${changes}")
+  endif()
+
+  # Infos are printed too; only errors and warnings fail, and any hardening
+  # tag, which lintian gives as an info.
+  run(o e lintian -I -E --pedantic "${changes}")
+  string(REGEX REPLACE "[^\n]*running with root privileges is not recommended!\n?" "" e "${e}")
+  if("${o}${e}" MATCHES "(^|\n)[EW]: " OR "${o}" MATCHES "hardening-")
+    fail("lintian -I -E --pedantic:\n${o}${e}")
+  endif()
+  message(STATUS "lintian -I -E --pedantic:\n${o}${e}")
+
   run(listing e dpkg-deb -c "${debs}")
   set(files)
   string(REPLACE "\n" ";" lines "${listing}")
   foreach(line IN LISTS lines)
-    # "-rw-r--r-- root/root  1234 2026-01-01 00:00 ./usr/bin/vorlik"
-    if(line MATCHES "^-.* \\./usr/(.*)$")
+    # "-rw-r--r-- root/root  1234 2026-01-01 00:00 ./usr/games/vorlik"
+    if(line MATCHES "^-.* \\./(usr/.*)$")
       list(APPEND files "${CMAKE_MATCH_1}")
     endif()
   endforeach()
-  expect_same_lists("the package's files differ" "${files}" "${EXPECTED}")
-  if(NOT listing MATCHES "-rwxr-xr-x root/root [^\n]* \\./usr/bin/vorlik\n")
-    fail("usr/bin/vorlik is not an executable owned by root:\n${listing}")
+  set(required
+    usr/games/vorlik
+    usr/share/vorlik/vorlik.html
+    usr/share/applications/org.talvo.Vorlik.desktop
+    usr/share/metainfo/org.talvo.Vorlik.metainfo.xml
+    usr/share/man/man6/vorlik.6.gz
+    usr/share/doc/vorlik/copyright
+    usr/share/doc/vorlik/changelog.gz
+    usr/share/icons/hicolor/scalable/apps/org.talvo.Vorlik.svg)
+  foreach(size 16 22 24 32 48 64 128 256)
+    list(APPEND required usr/share/icons/hicolor/${size}x${size}/apps/org.talvo.Vorlik.png)
+  endforeach()
+  set(missing ${required})
+  list(REMOVE_ITEM missing ${files})
+  if(missing)
+    fail("the package lacks: ${missing}\n${listing}")
   endif()
-  run(fields e dpkg-deb -f "${debs}" Package Section Architecture Maintainer Depends)
-  foreach(want "Package: vorlik" "Section: games" "Maintainer: .+" "Depends: .*libqt6widgets6")
+  if(NOT listing MATCHES "-rwxr-xr-x root/root [^\n]* \\./usr/games/vorlik\n")
+    fail("usr/games/vorlik is not an executable owned by root:\n${listing}")
+  endif()
+  run(fields e dpkg-deb -f "${debs}" Package Version Section Depends Recommends)
+  foreach(want "Package: vorlik" "Version: ${VERSION}" "Section: games"
+               "Depends: .*libqt6widgets6" "Recommends: fonts-liberation2, qt6-wayland")
     if(NOT fields MATCHES "(^|\n)${want}")
       fail("the package control lacks '${want}':\n${fields}")
     endif()

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: MIT
+// The real program under a real X11 window manager (openbox) and under a
+// Wayland compositor (weston): what it tells the window manager about its
+// dialogs, its keyboard shortcuts, and what it leaves in the settings folder.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <sstream>
+#include <thread>
+
+#include "harness.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Buttons in client coordinates: Throw Dice and Liar !.
+constexpr Point kThrow{556, 52};
+constexpr Point kLiar{556, 132};
+
+// An enabled button writes its caption in black; a disabled one in grey.
+bool Enabled(const Screen& s, Point centre) {
+  return s.CountDark(centre.X - 55, centre.Y - 15, centre.X + 55, centre.Y + 15) > 8;
+}
+
+std::string Prop(const Env& env, unsigned long id, const std::string& name) {
+  return Run({"xprop", "-id", std::to_string(id), name}, env);
+}
+
+// _MOTIF_WM_HINTS as its five numbers: flags, functions, decorations, ...
+std::vector<unsigned long> MotifHints(const Env& env, unsigned long id) {
+  std::string text = Prop(env, id, "_MOTIF_WM_HINTS");
+  std::vector<unsigned long> out;
+  const auto eq = text.find('=');
+  if (eq == std::string::npos) return out;
+  std::istringstream in(text.substr(eq + 1));
+  for (std::string item; std::getline(in, item, ',');) out.push_back(std::stoul(item, nullptr, 0));
+  return out;
+}
+
+constexpr unsigned long kMwmHintsDecorations = 0x2;
+constexpr unsigned long kMwmDecorMinimize = 0x20;
+constexpr unsigned long kMwmDecorMaximize = 0x40;
+constexpr unsigned long kMwmFuncMinimize = 0x8;
+constexpr unsigned long kMwmFuncMaximize = 0x10;
+
+class Desktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(config.isValid());
+    ASSERT_TRUE(runtime.isValid());
+    ASSERT_FALSE(x.Display().empty());
+    wm.emplace(x);
+  }
+
+  // The settings folder and the runtime folder apart, as on a desktop.
+  Game& Start() {
+    game.emplace(x, config.path().toStdString(), VORLIK_BINARY,
+                 Env{{"XDG_RUNTIME_DIR", runtime.path().toStdString()}});
+    return *game;
+  }
+  Env XEnv() const { return x.BaseEnv(); }
+
+  std::optional<WindowBox> WaitForWindow(const std::string& title) {
+    std::vector<WindowBox> found;
+    game->WaitFor(
+        [&](const Screen&) {
+          found = game->Windows(title);
+          return !found.empty();
+        },
+        "a window titled " + title);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+  }
+  void WaitForNoWindow(const std::string& title) {
+    game->WaitFor([&](const Screen&) { return game->Windows(title).empty(); },
+                  "no window titled " + title);
+  }
+  // Keys to the main window, as a person would press them there.
+  void KeyToMain(const std::string& keys) {
+    game->FocusMain();
+    game->Key(keys);
+  }
+  bool Iconic(unsigned long id) {
+    return Prop(XEnv(), id, "WM_STATE").find("Iconic") != std::string::npos;
+  }
+
+  // The dialog is transient for the main window, typed a dialog, and its
+  // hints ask for a title bar without minimise or maximise.
+  void ExpectDialogHints(const WindowBox& dialog) {
+    std::ostringstream main;
+    main << "0x" << std::hex << game->Window().Id;
+    EXPECT_NE(Prop(XEnv(), dialog.Id, "WM_TRANSIENT_FOR").find(main.str()), std::string::npos)
+        << Prop(XEnv(), dialog.Id, "WM_TRANSIENT_FOR") << " main " << main.str();
+    EXPECT_NE(Prop(XEnv(), dialog.Id, "_NET_WM_WINDOW_TYPE").find("= _NET_WM_WINDOW_TYPE_DIALOG"),
+              std::string::npos);
+    const std::vector<unsigned long> mwm = MotifHints(XEnv(), dialog.Id);
+    ASSERT_GE(mwm.size(), 3u) << Prop(XEnv(), dialog.Id, "_MOTIF_WM_HINTS");
+    EXPECT_TRUE(mwm[0] & kMwmHintsDecorations) << "the decorations are left to the window manager";
+    EXPECT_EQ(mwm[1] & (kMwmFuncMinimize | kMwmFuncMaximize), 0u);
+    EXPECT_EQ(mwm[2] & (kMwmDecorMinimize | kMwmDecorMaximize), 0u);
+    const std::string allowed = Prop(XEnv(), dialog.Id, "_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_EQ(allowed.find("MAXIMIZE"), std::string::npos) << allowed;
+    EXPECT_NE(allowed.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << allowed;
+  }
+
+  QTemporaryDir config;
+  QTemporaryDir runtime;
+  XServer x;
+  std::optional<WindowManager> wm;
+  std::optional<Game> game;
+};
+
+// openbox offers minimise on every dialog whatever its hints, and minimises
+// the owner with it: the program undoes that while the setup is up.
+TEST_F(Desktop, SetupDialogIsADialogThatStaysUpAndClosesAsCancel) {
+  Start();
+  KeyToMain("ctrl+n");
+  const auto dialog = WaitForWindow("^New Game Setup$");
+  ASSERT_TRUE(dialog);
+  ExpectDialogHints(*dialog);
+
+  e2e::Run({"xdotool", "windowminimize", std::to_string(dialog->Id)}, XEnv());
+  // Minimised for a moment, then back: wait until both are up again, and
+  // make sure they stay so.
+  game->WaitFor([&](const Screen&) { return !Iconic(dialog->Id) && !Iconic(game->Window().Id); },
+                "the setup dialog and the main window back on screen");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_FALSE(Iconic(dialog->Id));
+  EXPECT_FALSE(Iconic(game->Window().Id));
+  EXPECT_FALSE(game->Windows("^New Game Setup$").empty());
+
+  // The window manager's close (openbox: Alt+F4) counts as Cancel.
+  game->Focus(*dialog);
+  game->Key("alt+F4");
+  WaitForNoWindow("^New Game Setup$");
+  ASSERT_TRUE(game->Settle());
+  EXPECT_FALSE(Enabled(game->Shot(), kThrow)) << "no game after a closed setup";
+}
+
+TEST_F(Desktop, AboutBoxIsADialogOfTheMainWindow) {
+  Start();
+  KeyToMain("alt+h");
+  game->WaitFor([&](const Screen&) { return game->Menu().has_value(); }, "the Help menu");
+  game->Key("a");
+  const auto about = WaitForWindow("^Information$");
+  ASSERT_TRUE(about);
+  ExpectDialogHints(*about);
+}
+
+// F1, Ctrl+N and Ctrl+Q do what Help Contents, Game New and Game End do,
+// End's question over a running game included.
+TEST_F(Desktop, ShortcutsRunTheirMenuCommands) {
+  Start();
+  KeyToMain("F1");
+  EXPECT_TRUE(WaitForWindow("^TALVO! Vorlik Help$"));
+
+  KeyToMain("ctrl+n");
+  const auto dialog = WaitForWindow("^New Game Setup$");
+  ASSERT_TRUE(dialog);
+  game->Focus(*dialog);
+  game->Key("Return");
+  game->WaitFor([](const Screen& s) { return Enabled(s, kThrow) && !Enabled(s, kLiar); },
+                "the new game");
+
+  KeyToMain("ctrl+q");
+  auto box = WaitForWindow("^ $");
+  ASSERT_TRUE(box) << "Ctrl+Q over a game asks first";
+  game->Focus(*box);
+  game->Key("Escape");  // No
+  WaitForNoWindow("^ $");
+  ASSERT_TRUE(game->Settle());
+  EXPECT_TRUE(game->Program().Running());
+  EXPECT_TRUE(Enabled(game->Shot(), kThrow));
+
+  KeyToMain("ctrl+q");
+  box = WaitForWindow("^ $");
+  ASSERT_TRUE(box);
+  game->Focus(*box);
+  game->Key("Return");  // Yes
+  EXPECT_EQ(game->Program().Wait(kPatience), std::optional<int>(0));
+}
+
+// After a game and a close, the settings folder holds the settings file and
+// nothing else of the program's.
+TEST_F(Desktop, SettingsFolderHoldsOnlyTheSettingsFile) {
+  Start();
+  KeyToMain("ctrl+n");
+  const auto dialog = WaitForWindow("^New Game Setup$");
+  ASSERT_TRUE(dialog);
+  game->Focus(*dialog);
+  for (const char* key : {"n", "a", "m", "e", "d", "Return"}) game->Key(key);  // seat 1, OK
+  game->WaitFor([](const Screen& s) { return Enabled(s, kThrow); }, "the new game");
+  KeyToMain("ctrl+q");
+  const auto box = WaitForWindow("^ $");
+  ASSERT_TRUE(box);
+  game->Focus(*box);
+  game->Key("Return");
+  ASSERT_EQ(game->Program().Wait(kPatience), std::optional<int>(0));
+
+  const QStringList entries =
+      QDir(config.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  EXPECT_EQ(entries, QStringList{QStringLiteral("vorlik.ini")}) << entries.join(u' ').toStdString();
+}
+
+}  // namespace
+}  // namespace e2e
