@@ -18,7 +18,14 @@ struct TCallRow {
 };
 
 // Row r - 1 holds rank r.
-extern const TCallRow CallTable[kRankCount];
+inline constexpr TCallRow CallTable[kRankCount] = {
+    {1, 3, 1, 31, 4},   {2, 3, 2, 32, 5},   {3, 4, 1, 41, 6},   {4, 4, 2, 42, 7},
+    {5, 4, 3, 43, 8},   {6, 5, 1, 51, 9},   {7, 5, 2, 52, 10},  {8, 5, 3, 53, 11},
+    {9, 5, 4, 54, 12},  {10, 6, 1, 61, 13}, {11, 6, 2, 62, 14}, {12, 6, 3, 63, 15},
+    {13, 6, 4, 64, 16}, {14, 6, 5, 65, 17}, {15, 1, 1, 11, 18}, {16, 2, 2, 22, 19},
+    {17, 3, 3, 33, 20}, {18, 4, 4, 44, 21}, {19, 5, 5, 55, 22}, {20, 6, 6, 66, 23},
+    {21, 2, 1, 21, 24},
+};
 
 // Value of rank 1..21; 0 for any other rank.
 int ValueOfRank(int rank);
@@ -26,8 +33,25 @@ int ValueOfRank(int rank);
 constexpr int ButtonOfRank(int rank) {
   return rank + 3;
 }
+namespace detail {
+// The rank of every pair of faces 1..6 in both orders, read off the call table.
+struct TRankGrid {
+  std::int8_t Rank[7][7] = {};
+  constexpr TRankGrid() {
+    for (const TCallRow& row : CallTable) {
+      Rank[row.High][row.Low] = static_cast<std::int8_t>(row.Rank);
+      Rank[row.Low][row.High] = static_cast<std::int8_t>(row.Rank);
+    }
+  }
+};
+inline constexpr TRankGrid kRankGrid;
+}  // namespace detail
+
 // Rank of two die faces 1..6, in either order; 0 if a face is out of range.
-int RankOfDice(int a, int b);
+constexpr int RankOfDice(int a, int b) {
+  if (a < 1 || a > 6 || b < 1 || b > 6) return 0;
+  return detail::kRankGrid.Rank[a][b];
+}
 // Ranks the two dice of the table state.
 int RankOfThrow();
 
@@ -42,8 +66,52 @@ class TRandomSource {
 // Installs a source; nullptr restores the standard generator. Not owned.
 void SetRandomSource(TRandomSource* source);
 
+namespace detail {
+
+// The standard generator: the 32-bit Mersenne Twister, the same sequence as
+// std::mt19937 for the same seed, kept in 32-bit words and refilled in bulk.
+class TStandardGenerator {
+ public:
+  constexpr explicit TStandardGenerator(std::uint32_t seed) { Seed(seed); }
+  constexpr void Seed(std::uint32_t seed) {
+    words_[0] = seed;
+    for (int i = 1; i < kWords; ++i) {
+      const std::uint32_t prev = words_[i - 1];
+      words_[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<std::uint32_t>(i);
+    }
+    index_ = kWords;
+  }
+  std::uint32_t Next() {
+    if (index_ == kWords) Refill();
+    std::uint32_t y = words_[index_++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    return y ^ (y >> 18);
+  }
+
+ private:
+  static constexpr int kWords = 624;
+  void Refill();
+  std::uint32_t words_[kWords] = {};
+  int index_ = kWords;
+};
+
+// The installed source, or nullptr while the standard generator draws.
+extern TRandomSource* installedRandom;
+// Drawn from directly rather than through a virtual call.
+extern TStandardGenerator standardGenerator;
+
+}  // namespace detail
+
 // 0 for n <= 0 without consuming a value; otherwise the next value modulo n.
-int RandomBelow(int n);
+// Inline so that a constant n costs a multiplication, not a division.
+inline int RandomBelow(int n) {
+  if (n <= 0) return 0;
+  const std::uint32_t v = detail::installedRandom ? detail::installedRandom->Next()
+                                                  : detail::standardGenerator.Next() & 0x7fffffffu;
+  return static_cast<int>(v % static_cast<std::uint32_t>(n));
+}
 // Seeds the generator from the wall clock in whole seconds.
 void SeedRandom();
 

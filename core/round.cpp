@@ -11,7 +11,7 @@ namespace vorlik {
 namespace {
 
 void SetCallButtons(int fromRank, int toRank, bool enabled) {
-  for (int r = fromRank; r <= toRank; ++r) Window().SetButtonEnabled(ButtonOfRank(r), enabled);
+  SetButtonsEnabled(ButtonOfRank(fromRank), ButtonOfRank(toRank), enabled);
 }
 
 }  // namespace
@@ -31,15 +31,15 @@ void Button1Click() {
     Table.Die[i] = RandomBelow(6) + 1;
     Table.Show[i] = dsHidden;
   }
-  Window().SetButtonEnabled(kLiarButton, false);
-  Window().SetButtonEnabled(kShowButton, true);
+  SetButtonEnabled(kLiarButton, false);
+  SetButtonEnabled(kShowButton, true);
   ScatterDice();
   Window().DrawTable();
 }
 
 void Button3MouseDown() {
   Table.Show[0] = Table.Show[1] = dsFace;
-  Window().SetButtonEnabled(kThrowButton, false);
+  SetButtonEnabled(kThrowButton, false);
   Window().DrawTable();
 }
 
@@ -52,7 +52,7 @@ void CallButtonClick(int rank) {
   if (rank < 1 || rank > kRankCount) return;
   Table.CallRank = rank;
   Table.CallValue = ValueOfRank(rank);
-  if (rank == kTopRank) Window().SetButtonEnabled(kThrowButton, false);
+  if (rank == kTopRank) SetButtonEnabled(kThrowButton, false);
   SetCallButtons(1, rank, false);
   FinishCall();
 }
@@ -62,9 +62,9 @@ void CallButtonClickByButton(int button) {
 }
 
 void FinishCall() {
-  if (Table.CallRank != kTopRank) Window().SetButtonEnabled(kThrowButton, true);
-  Window().SetButtonEnabled(kLiarButton, true);
-  Window().SetButtonEnabled(kShowButton, false);
+  if (Table.CallRank != kTopRank) SetButtonEnabled(kThrowButton, true);
+  SetButtonEnabled(kLiarButton, true);
+  SetButtonEnabled(kShowButton, false);
   NextSeat();
   Window().DrawScoreboard();
   Window().DrawTable();
@@ -76,14 +76,13 @@ void EnableCallButtons() {
 }
 
 void RoundStartButtons() {
-  Window().SetButtonEnabled(kThrowButton, true);
-  Window().SetButtonEnabled(kLiarButton, false);
-  Window().SetButtonEnabled(kShowButton, false);
-  SetCallButtons(1, kRankCount, false);
+  SetButtonEnabled(kThrowButton, true);
+  // "Liar !", "Show Dice", then the calls in rank order.
+  SetButtonsEnabled(kLiarButton, ButtonOfRank(kRankCount), false);
 }
 
 void DisableAllButtons() {
-  for (int b = 1; b <= kButtonCount; ++b) Window().SetButtonEnabled(b, false);
+  SetButtonsEnabled(1, kButtonCount, false);
 }
 
 void ScatterDice() {

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "core/window_ops.h"
 
+#include <bit>
+#include <cstdint>
+
+#include "core/challenge.h"
+
 namespace vorlik {
 
 namespace {
@@ -8,6 +13,7 @@ namespace {
 class TNoWindow final : public TWindowOps {
  public:
   void SetButtonEnabled(int, bool) override {}
+  void SetButtonsInMask(std::uint32_t, bool) override {}
   void DrawTable() override {}
   void DrawScoreboard() override {}
   void FillGreen(int, int, int, int) override {}
@@ -17,15 +23,33 @@ class TNoWindow final : public TWindowOps {
 };
 
 TNoWindow noWindow;
-TWindowOps* window = &noWindow;
-
 }  // namespace
 
-void SetWindowOps(TWindowOps* ops) {
-  window = ops ? ops : &noWindow;
+TWindowOps* detail::installedWindow = &noWindow;
+
+void TWindowOps::SetButtonsInMask(std::uint32_t mask, bool enabled) {
+  for (; mask != 0; mask &= mask - 1u) SetButtonEnabled(std::countr_zero(mask), enabled);
 }
-TWindowOps& Window() {
-  return *window;
+
+void TWindowOps::ShowWinner(const std::string& name) {
+  ShowWarning(WinnerText(name));
+}
+
+void SetWindowOps(TWindowOps* ops) {
+  detail::installedWindow = ops ? ops : &noWindow;
+  ForgetButtonStates();
+}
+
+std::uint32_t detail::knownButtons = 0;
+std::uint32_t detail::onButtons = 0;
+
+void detail::SendOtherButtons(int first, int last, bool enabled) {
+  for (int b = first; b <= last; ++b) Window().SetButtonEnabled(b, enabled);
+}
+
+void ForgetButtonStates() {
+  detail::knownButtons = 0;
+  detail::onButtons = 0;
 }
 
 }  // namespace vorlik

@@ -3,6 +3,7 @@
 // What the game core asks of the main window. The window implements it; tests
 // record the calls.
 
+#include <cstdint>
 #include <string>
 
 namespace vorlik {
@@ -18,6 +19,9 @@ class TWindowOps {
  public:
   virtual ~TWindowOps() = default;
   virtual void SetButtonEnabled(int button, bool enabled) = 0;
+  // Sets the buttons whose bits are set (bit b for button b), in button order.
+  // By default one SetButtonEnabled call each.
+  virtual void SetButtonsInMask(std::uint32_t mask, bool enabled);
   virtual void DrawTable() = 0;
   virtual void DrawScoreboard() = 0;
   // Fill (left, top, right, bottom), right and bottom exclusive, with clGreen.
@@ -27,10 +31,52 @@ class TWindowOps {
   virtual void StartChallengeMessage(bool liar, int seat) = 0;
   // Modal OK box with the warning icon and an empty title; returns once dismissed.
   virtual void ShowWarning(const std::string& text) = 0;
+  // The winner message: ShowWarning(WinnerText(name)) unless the window words
+  // it in the user's language.
+  virtual void ShowWinner(const std::string& name);
 };
 
 // Installs the window; nullptr installs one that does nothing. Not owned.
+// The new window's buttons are taken to be unknown (see ForgetButtonStates).
 void SetWindowOps(TWindowOps* ops);
-TWindowOps& Window();
+namespace detail {
+extern TWindowOps* installedWindow;  // never nullptr
+}  // namespace detail
+inline TWindowOps& Window() {
+  return *detail::installedWindow;
+}
+
+namespace detail {
+// Bit b of knownButtons: the core set button b through the window installed
+// now; bit b of onButtons: it left it on.
+extern std::uint32_t knownButtons;
+extern std::uint32_t onButtons;
+// Buttons outside 1..kButtonCount: handed on one by one, not remembered.
+void SendOtherButtons(int first, int last, bool enabled);
+}  // namespace detail
+
+// The core sets buttons through these. Only a call that changes a button from
+// what the core last set it to through this window reaches the window.
+// Buttons first..last, in that order:
+inline void SetButtonsEnabled(int first, int last, bool enabled) {
+  if (first < 1 || last > kButtonCount) {
+    detail::SendOtherButtons(first, last, enabled);
+    return;
+  }
+  if (first > last) return;
+  const std::uint32_t range = ((2u << last) - 1u) & ~((1u << first) - 1u);
+  const std::uint32_t want = enabled ? range : 0u;
+  const std::uint32_t changed = range & (~detail::knownButtons | (detail::onButtons ^ want));
+  if (changed == 0) return;
+  detail::knownButtons |= changed;
+  detail::onButtons ^= changed & (detail::onButtons ^ want);
+  Window().SetButtonsInMask(changed, enabled);
+}
+inline void SetButtonEnabled(int button, bool enabled) {
+  SetButtonsEnabled(button, button, enabled);
+}
+// For a window that changed its buttons behind the core: the next call for
+// each button reaches the window whatever it sets.
+void ForgetButtonStates();
 
 }  // namespace vorlik

@@ -5,6 +5,7 @@
 #include "core/calls.h"
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "fakes.h"
@@ -102,6 +103,24 @@ TEST_F(RandomTest, StandardSourceRepeatsForTheSameSecond) {
   for (int i = 0; i < 20; ++i) second.push_back(RandomBelow(1000));
   EXPECT_EQ(first, second);
   EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 1u);
+}
+
+// The standard generator is the 32-bit Mersenne Twister with its top bit
+// dropped, across several refills of its state, for seeds at the edges.
+TEST_F(RandomTest, StandardSourceIsTheMersenneTwister) {
+  SetRandomSource(nullptr);
+  for (std::uint32_t seed : {0u, 1u, 5489u, 0x7fffffffu, 0xffffffffu}) {
+    SCOPED_TRACE(seed);
+    clock.Set(seed);
+    SeedRandom();
+    std::mt19937 reference(seed);
+    int differ = 0;
+    for (int i = 0; i < 3 * 624 + 5; ++i) {
+      const auto want = static_cast<int>((reference() & 0x7fffffffu) % 0x7fffffffu);
+      differ += RandomBelow(0x7fffffff) != want ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0);
+  }
 }
 
 }  // namespace

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Stand-ins for the three seams of the core, and the fixture that installs them.
+// The core's own stand-ins (a stepping clock, a recording window) beside the
+// shared random source, and the fixture that installs them.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/fake_seams.h"
 #include "core/calls.h"
 #include "core/clock.h"
 #include "core/table.h"
@@ -19,42 +20,10 @@
 
 namespace vorlik::test {
 
-struct TScriptExhausted : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 // Thrown from a seam to stop a game that has gone wrong, rather than let it
 // run on for ever.
 struct TGameBroken : std::runtime_error {
   using std::runtime_error::runtime_error;
-};
-
-// Hands out exactly the queued values; asking for one more fails the test.
-class TScriptedRandom final : public TRandomSource {
- public:
-  void Seed(std::uint32_t seed) override { seeds.push_back(seed); }
-  std::uint32_t Next() override {
-    if (queue_.empty()) {
-      // Stop the game here: a made-up value could send the core round for ever.
-      throw TScriptExhausted("random value asked for beyond the script, after " +
-                             std::to_string(consumed));
-    }
-    const std::uint32_t v = queue_.front();
-    queue_.pop_front();
-    ++consumed;
-    return v;
-  }
-  void Push(std::initializer_list<std::uint32_t> values) { queue_.insert(queue_.end(), values); }
-  void Push(const std::vector<std::uint32_t>& values) {
-    queue_.insert(queue_.end(), values.begin(), values.end());
-  }
-  std::size_t Left() const { return queue_.size(); }
-
-  int consumed = 0;
-  std::vector<std::uint32_t> seeds;
-
- private:
-  std::deque<std::uint32_t> queue_;
 };
 
 // A clock that moves one second every naps_per_second naps and never sleeps.
@@ -108,8 +77,10 @@ class TRecordingWindow final : public TWindowOps {
     return std::string(state_ + 1, 3) + " " + std::string(state_ + 4, 21);
   }
   bool On(int button) const { return state_[button] == kOn; }
+  // The buttons as some earlier window left them, which the core is told.
   void SetAll(char c) {
     for (int b = 1; b <= kButtonCount; ++b) state_[b] = c;
+    ForgetButtonStates();
   }
   int Count(const std::string& line) const {
     int n = 0;

@@ -91,13 +91,42 @@ TEST_F(RoundFlow, CallPassesTurnThenDrawsScoreboardAndTable) {
   Button1Click();
   window.log.clear();
   CallButtonClick(17);
+  // "Throw Dice" is on already, so enabling it again does not reach the window.
   const std::vector<std::string> want = {
-      "disable 4",  "disable 5",  "disable 6",      "disable 7",  "disable 8",  "disable 9",
-      "disable 10", "disable 11", "disable 12",     "disable 13", "disable 14", "disable 15",
-      "disable 16", "disable 17", "disable 18",     "disable 19", "disable 20", "enable 1",
-      "enable 2",   "disable 3",  "DrawScoreboard", "DrawTable"};
+      "disable 4",  "disable 5",      "disable 6",  "disable 7",  "disable 8",  "disable 9",
+      "disable 10", "disable 11",     "disable 12", "disable 13", "disable 14", "disable 15",
+      "disable 16", "disable 17",     "disable 18", "disable 19", "disable 20", "enable 2",
+      "disable 3",  "DrawScoreboard", "DrawTable"};
   EXPECT_EQ(window.log, want);
   EXPECT_EQ(Table.Current, 2);  // seat 1 is empty
+}
+
+// The core remembers what it set each button to, per window: a call that
+// changes nothing stays in the core, and a new window, or one that changed
+// its buttons itself, gets every button set again.
+TEST_F(RoundFlow, OnlyChangesReachTheWindowAndEachNewWindowGetsAll) {
+  Seats({H, H});
+  StartGame();
+  EXPECT_EQ(window.CountPrefix("enable ") + window.CountPrefix("disable "), kButtonCount);
+  window.log.clear();
+  RoundStartButtons();
+  DisableAllButtons();
+  DisableAllButtons();
+  const std::vector<std::string> offOnce = {"disable 1"};
+  EXPECT_EQ(window.log, offOnce);
+
+  TRecordingWindow other;
+  SetWindowOps(&other);
+  DisableAllButtons();
+  EXPECT_EQ(other.log.size(), static_cast<std::size_t>(kButtonCount));
+  EXPECT_EQ(other.State(), Buttons(false, false, false, kNoCalls));
+
+  other.SetAll(TRecordingWindow::kOn);
+  other.log.clear();
+  DisableAllButtons();
+  EXPECT_EQ(other.log.size(), static_cast<std::size_t>(kButtonCount));
+  EXPECT_EQ(other.State(), Buttons(false, false, false, kNoCalls));
+  SetWindowOps(&window);
 }
 
 TEST_F(RoundFlow, StartGameOverACancelledRoundLeavesOnlyThrow) {
