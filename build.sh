@@ -57,6 +57,10 @@ case "${1:-}" in
     configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_TESTS=ON -DVORLIK_BENCH=ON \
       -DVORLIK_E2E=ON
     ctest --test-dir build --output-on-failure --timeout 900 -j "$(nproc)"
+    # The core and its tests alone, with Qt out of reach: they must not need it.
+    configure_build build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_GUI=OFF \
+      -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DVORLIK_BENCH=OFF -DVORLIK_E2E=OFF
+    ctest --test-dir build-core --output-on-failure -j "$(nproc)"
     # The same suites once more under AddressSanitizer and UBSan, built with
     # clang so the fuzz targets come along; the real-window suites run above.
     CC=clang CXX=clang++ configure_build build-sanitize -DCMAKE_BUILD_TYPE=Debug \
