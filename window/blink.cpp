@@ -13,6 +13,7 @@ constexpr int kBlinkTicks = 20;
 void TForm1::StartChallengeMessage(bool liar, int seat) {
   blink_.BlinkSeat = seat;
   blink_.BlinkLiar = liar;
+  access_.ChallengeStarted(liar, seat);
   // A blink already running goes on with the new text and its count.
   timer1_.SetEnabled(true);
 }
@@ -29,6 +30,7 @@ void TForm1::Timer1Timer() {
   if (blink_.BlinkTicks == kBlinkTicks) {
     timer1_.SetEnabled(false);
     blink_.BlinkTicks = 0;
+    access_.ChallengeEnded();
   }
 }
 

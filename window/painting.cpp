@@ -35,6 +35,7 @@ void TForm1::FormPaint() {
   DrawBitmap(13, 355, kLeftEdgeBitmap);
   DrawBitmap(611, 355, kRightEdgeBitmap);
   DrawScoreboard();
+  access_.Repainted();
 }
 
 void TForm1::DrawTable() {
@@ -68,6 +69,7 @@ void TForm1::DrawTable() {
   canvas.TextOut(515, 270, "Points to top:");
   const std::string value = std::to_string(Table.CallValue);
   canvas.TextOut(557 - canvas.TextWidth(value) / 2, 298, value);
+  access_.TableDrawn();
 }
 
 void TForm1::DrawScoreboard() {
@@ -86,6 +88,7 @@ void TForm1::DrawScoreboard() {
     canvas.TextOut(x - canvas.TextWidth(points) / 2, 380, points);
     canvas.Font.Color = plat::clBlack;
   }
+  access_.ScoreboardDrawn();
 }
 
 }  // namespace vorlik

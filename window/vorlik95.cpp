@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/calls.h"
 #include "core/challenge.h"
@@ -13,6 +14,7 @@
 #include "platform/colors.h"
 #include "platform/msgbox.h"
 #include "setup/lifecycle.h"
+#include "setup/newgame.h"
 #include "setup/settings.h"
 #include "ui_vorlik95.h"
 
@@ -63,12 +65,20 @@ QAction* TForm1::ShowComputerItem() const {
 
 void TForm1::ConnectEvents() {
   connect(ui_->Button1, &QPushButton::clicked, this, [] { Button1Click(); });
-  connect(ui_->Button2, &QPushButton::clicked, this, [] { Button2Click(); });
-  // "Show Dice" answers mouse presses and releases only, never the keyboard.
-  ui_->Button3->installEventFilter(this);
+  // A call or a challenge passes the turn: when it comes back to a person,
+  // the keyboard is on the table again.
+  connect(ui_->Button2, &QPushButton::clicked, this, [this] {
+    Button2Click();
+    FocusTable(true);
+  });
+  // "Show Dice" answers mouse presses and releases only, never the keyboard;
+  // the others are pressed by Return and Enter too.
+  for (QPushButton* button : buttons_) button->installEventFilter(this);
   for (int rank = 1; rank <= kRankCount; ++rank)
-    connect(Button(ButtonOfRank(rank)), &QPushButton::clicked, this,
-            [rank] { CallButtonClick(rank); });
+    connect(Button(ButtonOfRank(rank)), &QPushButton::clicked, this, [this, rank] {
+      CallButtonClick(rank);
+      FocusTable(true);
+    });
   connect(ui_->New1, &QAction::triggered, this, [this] { New1Click(); });
   connect(ui_->End1, &QAction::triggered, this, [this] { End1Click(); });
   connect(ui_->ShowComputer1, &QAction::triggered, this, [this] { ShowComputer1Click(); });
@@ -98,8 +108,29 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       default:
         break;
     }
+  } else if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        std::find(buttons_.begin(), buttons_.end(), button) != buttons_.end()) {
+      button->click();
+      return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FocusTable(bool first) {
+  if (!Table.Running || Table.Kind[Table.Current] != skHuman) return;
+  QWidget* const focus = focusWidget();
+  if (!first && focus && focus->isEnabled() &&
+      std::find(buttons_.begin(), buttons_.end(), focus) != buttons_.end())
+    return;
+  for (QPushButton* button : buttons_)
+    if (button->isEnabled()) {
+      button->setFocus(Qt::OtherFocusReason);
+      return;
+    }
 }
 
 void TForm1::FormCreate() {
@@ -129,7 +160,11 @@ void TForm1::End1Click() {
 }
 
 void TForm1::New1Click() {
-  if (newGame_) NewGameCommand(this, *newGame_);
+  if (!newGame_) return;
+  NewGameCommand(this, *newGame_);
+  // A new game starts on the table's first enabled button; after Cancel the
+  // keyboard stays where it was, on the table.
+  FocusTable(newGame_->Accepted == 1);
 }
 
 void TForm1::Contents1Click() {
@@ -165,7 +200,12 @@ void TForm1::InvalidateWindow() {
 }
 
 void TForm1::ShowWarning(const std::string& text) {
+  // The core warns only to name the winner, while a game still runs with one
+  // live seat left.
+  const bool winner = Table.Running && LiveSeatCount() == 1;
+  if (winner) access_.WinnerShown();
   plat::MessageBox(this, text, "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+  if (winner) access_.WinnerHidden();
 }
 
 }  // namespace vorlik

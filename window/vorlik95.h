@@ -9,6 +9,7 @@
 #include "core/window_ops.h"
 #include "platform/canvas.h"
 #include "platform/timer.h"
+#include "window/accessible.h"
 
 class QPushButton;
 
@@ -64,6 +65,7 @@ class TForm1 : public QMainWindow, public TWindowOps {
   QPushButton* Button(int number) const { return buttons_[number - 1]; }
   QAction* ShowComputerItem() const;
   const TBlinkState& Blink() const { return blink_; }
+  const TTableAccess& TableAccess() const { return access_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -72,11 +74,15 @@ class TForm1 : public QMainWindow, public TWindowOps {
  private:
   void DrawBitmap(int x, int y, int id);
   void ConnectEvents();
+  // When a person is to act: the keyboard on the first enabled button, or,
+  // unless first, left where it is if that is an enabled button already.
+  void FocusTable(bool first);
 
   std::unique_ptr<Ui::TForm1> ui_;
   std::array<QPushButton*, kButtonCount> buttons_{};
   plat::TTimer timer1_;
   TBlinkState blink_;
+  TTableAccess access_{*this};
   TNewGameDialog* newGame_ = nullptr;
   TInfoDialog* info_ = nullptr;
 };

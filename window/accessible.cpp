@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: MIT
+#include "window/accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QStringList>
+#include <array>
+
+#include "core/calls.h"
+#include "core/table.h"
+#include "window/vorlik95.h"
+
+namespace vorlik {
+
+namespace {
+
+constexpr int kTopParts = 7;  // the parts that are direct children of the table
+constexpr TTablePart kTop[kTopParts] = {
+    TTablePart::Turn,       TTablePart::Die1,    TTablePart::Die2,  TTablePart::Call,
+    TTablePart::Scoreboard, TTablePart::Outcome, TTablePart::Winner};
+
+int Index(TTablePart part) {
+  return static_cast<int>(part);
+}
+TTablePart SeatPart(int seat) {
+  return static_cast<TTablePart>(Index(TTablePart::Seat1) + seat);
+}
+bool IsSeat(TTablePart part) {
+  return part >= TTablePart::Seat1 && part <= TTablePart::Seat4;
+}
+int SeatOf(TTablePart part) {
+  return Index(part) - Index(TTablePart::Seat1);
+}
+
+QString FromUtf8(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A button's caption as a screen reader reads it: without mnemonic marks.
+QString Caption(const QPushButton* button) {
+  QString text = button->text();
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out;
+}
+
+// Where the scoreboard draws seat i's column.
+QRect SeatColumn(int seat, int top, int bottom) {
+  return QRect(QPoint(160 * seat + 5, top), QPoint(160 * seat + 144, bottom - 1));
+}
+
+class TTableAccessible;
+
+// A part of the drawn table: no widget of its own, its parent is the table or
+// the scoreboard.
+class TPartAccessible final : public QAccessibleInterface {
+ public:
+  TPartAccessible(TTableAccessible& table, TTablePart part) : table_(table), part_(part) {}
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int index) const override;
+  int childCount() const override { return part_ == TTablePart::Scoreboard ? kSeats : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override;
+  QAccessible::State state() const override;
+
+ private:
+  TTableAccessible& table_;
+  TTablePart part_;
+};
+
+// The client area: the parts of the table, then the 24 buttons.
+class TTableAccessible final : public QAccessibleWidget {
+ public:
+  explicit TTableAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Pane) {
+    for (int i = 0; i < kTablePartCount; ++i) {
+      parts_[static_cast<std::size_t>(i)] = new TPartAccessible(*this, static_cast<TTablePart>(i));
+      ids_[static_cast<std::size_t>(i)] =
+          QAccessible::registerAccessibleInterface(parts_[static_cast<std::size_t>(i)]);
+    }
+  }
+  ~TTableAccessible() override {
+    for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  // Null while the window is being destroyed.
+  const TTableAccess* Access() const {
+    const auto* form = qobject_cast<const TForm1*>(widget()->parentWidget());
+    return form ? &form->TableAccess() : nullptr;
+  }
+  TPartAccessible* Part(TTablePart part) const { return parts_[static_cast<std::size_t>(part)]; }
+  QPoint ToScreen(const QRect& r) const { return widget()->mapToGlobal(r.topLeft()); }
+
+  QString text(QAccessible::Text t) const override {
+    const TTableAccess* access = Access();
+    if (access && t == QAccessible::Name) return access->Name();
+    if (access && t == QAccessible::Description) return access->Description();
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return kTopParts + QAccessibleWidget::childCount(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0) return nullptr;
+    if (index < kTopParts) return Part(kTop[index]);
+    return QAccessibleWidget::child(index - kTopParts);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < kTopParts; ++i)
+      if (child == Part(kTop[i])) return i;
+    const int index = QAccessibleWidget::indexOfChild(child);
+    return index < 0 ? -1 : index + kTopParts;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (QAccessibleInterface* button = QAccessibleWidget::childAt(x, y)) return button;
+    for (TTablePart part : kTop) {
+      TPartAccessible* p = Part(part);
+      if (!p->state().invisible && p->rect().contains(x, y)) return p;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::array<TPartAccessible*, kTablePartCount> parts_{};
+  std::array<QAccessible::Id, kTablePartCount> ids_{};
+};
+
+bool TPartAccessible::isValid() const {
+  return table_.isValid() && table_.Access();
+}
+QWindow* TPartAccessible::window() const {
+  return table_.window();
+}
+QAccessibleInterface* TPartAccessible::parent() const {
+  return IsSeat(part_) ? static_cast<QAccessibleInterface*>(table_.Part(TTablePart::Scoreboard))
+                       : &table_;
+}
+QAccessibleInterface* TPartAccessible::child(int index) const {
+  if (part_ != TTablePart::Scoreboard || index < 0 || index >= kSeats) return nullptr;
+  return table_.Part(SeatPart(index));
+}
+int TPartAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  for (int i = 0; i < childCount(); ++i)
+    if (child == table_.Part(SeatPart(i))) return i;
+  return -1;
+}
+QAccessibleInterface* TPartAccessible::childAt(int x, int y) const {
+  for (int i = 0; i < childCount(); ++i) {
+    QAccessibleInterface* seat = table_.Part(SeatPart(i));
+    if (!seat->state().invisible && seat->rect().contains(x, y)) return seat;
+  }
+  return nullptr;
+}
+QString TPartAccessible::text(QAccessible::Text t) const {
+  const TTableAccess* access = table_.Access();
+  if (!access || t != QAccessible::Name) return {};
+  return access->Text(part_);
+}
+QRect TPartAccessible::rect() const {
+  const TTableAccess* access = table_.Access();
+  if (!access) return {};
+  const QRect r = access->Rect(part_);
+  return QRect(table_.ToScreen(r), r.size());
+}
+QAccessible::Role TPartAccessible::role() const {
+  switch (part_) {
+    case TTablePart::Die1:
+    case TTablePart::Die2:
+      return QAccessible::Graphic;
+    case TTablePart::Scoreboard:
+      return QAccessible::Grouping;
+    case TTablePart::Outcome:
+    case TTablePart::Winner:
+      return QAccessible::AlertMessage;
+    default:
+      return QAccessible::StaticText;
+  }
+}
+QAccessible::State TPartAccessible::state() const {
+  QAccessible::State state;
+  state.readOnly = true;
+  const TTableAccess* access = table_.Access();
+  state.invisible = !access || !access->Shown(part_);
+  return state;
+}
+
+QAccessibleInterface* TableFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("plat::TClientArea") || !object || !object->isWidgetType())
+    return nullptr;
+  auto* area = static_cast<QWidget*>(object);
+  if (!qobject_cast<TForm1*>(area->parentWidget())) return nullptr;
+  return new TTableAccessible(area);
+}
+
+void Send(QAccessibleInterface* iface, QAccessible::Event type) {
+  QAccessibleEvent event(iface, type);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+TTableAccess::TTableAccess(const TForm1& form) : form_(form) {
+  static const bool installed = [] {
+    QAccessible::installFactory(TableFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void TTableAccess::TableDrawn() {
+  const TPicture before = picture_;
+  picture_.TableDrawn = true;
+  for (int i = 0; i < 2; ++i) {
+    picture_.Show[i] = Table.Show[i];
+    picture_.Face[i] = Table.Show[i] == dsFace ? Table.Die[i] : 0;
+    picture_.Die[i] = QRect(Table.DieX[i], Table.DieY[i], kDieSize, kDieSize);
+  }
+  picture_.CallRank = Table.CallRank;
+  Announce(before);
+}
+
+void TTableAccess::ScoreboardDrawn() {
+  const TPicture before = picture_;
+  for (int i = 0; i < kSeats; ++i) {
+    picture_.Seated[i] = Table.Kind[i] != skNone;
+    picture_.Name[i] = Table.Name[i];
+    picture_.Points[i] = Table.Points[i];
+  }
+  picture_.Current = Table.Current;
+  Announce(before);
+}
+
+void TTableAccess::Repainted() {
+  // Without a game the repaint draws neither dice nor call box.
+  if (Table.Running) return;
+  const TPicture before = picture_;
+  picture_.TableDrawn = false;
+  picture_.Show[0] = picture_.Show[1] = dsCleared;
+  picture_.Face[0] = picture_.Face[1] = 0;
+  picture_.CallRank = 0;
+  Announce(before);
+}
+
+void TTableAccess::ChallengeStarted(bool liar, int seat) {
+  const TPicture before = picture_;
+  picture_.OutcomeShown = true;
+  picture_.Liar = liar;
+  picture_.Loser = seat;
+  picture_.LoserName = Table.Name[seat];
+  Announce(before, TTablePart::Outcome);
+}
+
+void TTableAccess::ChallengeEnded() {
+  const TPicture before = picture_;
+  picture_.OutcomeShown = false;
+  Announce(before);
+}
+
+void TTableAccess::WinnerShown() {
+  const TPicture before = picture_;
+  picture_.WinnerShown = true;
+  for (int i = 0; i < kSeats; ++i)
+    if (IsLive(i)) picture_.WinnerSeat = i;
+  picture_.WinnerName = Table.Name[picture_.WinnerSeat];
+  Announce(before, TTablePart::Winner);
+}
+
+void TTableAccess::WinnerHidden() {
+  const TPicture before = picture_;
+  picture_.WinnerShown = false;
+  Announce(before);
+}
+
+QString TTableAccess::Name() const {
+  return QCoreApplication::translate("TTableAccess", "Table");
+}
+
+QString TTableAccess::Description() const {
+  return DescriptionOf(picture_);
+}
+
+QString TTableAccess::Text(TTablePart part) const {
+  return TextOf(picture_, part);
+}
+
+bool TTableAccess::Shown(TTablePart part) const {
+  return ShownIn(picture_, part);
+}
+
+QRect TTableAccess::Rect(TTablePart part) const {
+  const TPicture& p = picture_;
+  switch (part) {
+    case TTablePart::Die1:
+      return p.Die[0];
+    case TTablePart::Die2:
+      return p.Die[1];
+    case TTablePart::Call:
+      return QRect(QPoint(490, 265), QPoint(619, 319));
+    case TTablePart::Turn:
+      return p.Seated[p.Current] ? SeatColumn(p.Current, 360, 400) : Rect(TTablePart::Scoreboard);
+    case TTablePart::Outcome:
+      return SeatColumn(p.Loser, 400, 420);
+    case TTablePart::Winner:
+      return SeatColumn(p.WinnerSeat, 360, 420);
+    case TTablePart::Scoreboard:
+      return QRect(QPoint(13, 349), QPoint(616, 425));
+    default:
+      return SeatColumn(SeatOf(part), 360, 400);
+  }
+}
+
+bool TTableAccess::ShownIn(const TPicture& p, TTablePart part) {
+  switch (part) {
+    case TTablePart::Die1:
+      return p.TableDrawn && p.Show[0] != dsCleared;
+    case TTablePart::Die2:
+      return p.TableDrawn && p.Show[1] != dsCleared;
+    case TTablePart::Call:
+      return p.TableDrawn;
+    case TTablePart::Outcome:
+      return p.OutcomeShown;
+    case TTablePart::Winner:
+      return p.WinnerShown;
+    case TTablePart::Turn:
+    case TTablePart::Scoreboard:
+      return true;
+    default:
+      return p.Seated[SeatOf(part)];
+  }
+}
+
+QString TTableAccess::TextOf(const TPicture& p, TTablePart part) const {
+  switch (part) {
+    case TTablePart::Turn:
+      if (!p.Seated[p.Current]) return QCoreApplication::translate("TTableAccess", "No game");
+      return QCoreApplication::translate("TTableAccess", "%1 to act")
+          .arg(FromUtf8(p.Name[p.Current]));
+    case TTablePart::Die1:
+    case TTablePart::Die2: {
+      const int i = part == TTablePart::Die1 ? 0 : 1;
+      const QString number = QString::number(i + 1);
+      if (!ShownIn(p, part))
+        return QCoreApplication::translate("TTableAccess", "Die %1: not on the table").arg(number);
+      if (p.Face[i] == 0)
+        return QCoreApplication::translate("TTableAccess", "Die %1: face down").arg(number);
+      return QCoreApplication::translate("TTableAccess", "Die %1: %2")
+          .arg(number, QString::number(p.Face[i]));
+    }
+    case TTablePart::Call:
+      if (p.CallRank < 1 || p.CallRank > kRankCount)
+        return QCoreApplication::translate("TTableAccess", "No call stands");
+      return QCoreApplication::translate("TTableAccess", "Standing call: %1")
+          .arg(Caption(form_.Button(ButtonOfRank(p.CallRank))));
+    case TTablePart::Scoreboard:
+      return QCoreApplication::translate("TTableAccess", "Scoreboard");
+    case TTablePart::Outcome:
+      if (p.LoserName.empty() && !p.OutcomeShown)
+        return QCoreApplication::translate("TTableAccess", "No challenge yet");
+      return (p.Liar ? QCoreApplication::translate("TTableAccess", "Liar! %1 loses a point.")
+                     : QCoreApplication::translate("TTableAccess", "Sorry! %1 loses a point."))
+          .arg(FromUtf8(p.LoserName));
+    case TTablePart::Winner:
+      if (p.WinnerName.empty() && !p.WinnerShown)
+        return QCoreApplication::translate("TTableAccess", "No winner yet");
+      return QCoreApplication::translate("TTableAccess", "%1 wins the game.")
+          .arg(FromUtf8(p.WinnerName));
+    default: {
+      const int seat = SeatOf(part);
+      if (!p.Seated[seat])
+        return QCoreApplication::translate("TTableAccess", "Seat %1: empty")
+            .arg(QString::number(seat + 1));
+      const QString name = FromUtf8(p.Name[seat]);
+      const QString points = QString::number(p.Points[seat]);
+      return seat == p.Current
+                 ? QCoreApplication::translate("TTableAccess", "%1, points: %2, to act")
+                       .arg(name, points)
+                 : QCoreApplication::translate("TTableAccess", "%1, points: %2").arg(name, points);
+    }
+  }
+}
+
+QString TTableAccess::DescriptionOf(const TPicture& p) const {
+  QStringList lines{TextOf(p, TTablePart::Turn)};
+  for (TTablePart part : {TTablePart::Call, TTablePart::Die1, TTablePart::Die2})
+    if (ShownIn(p, part)) lines << TextOf(p, part);
+  return lines.join(QStringLiteral("; "));
+}
+
+void TTableAccess::Announce(const TPicture& before, std::optional<TTablePart> alert) const {
+  if (!QAccessible::isActive()) return;
+  auto* table =
+      dynamic_cast<TTableAccessible*>(QAccessible::queryAccessibleInterface(&form_.ClientArea()));
+  if (!table) return;
+  for (int i = 0; i < kTablePartCount; ++i) {
+    const auto part = static_cast<TTablePart>(i);
+    QAccessibleInterface* iface = table->Part(part);
+    if (TextOf(before, part) != TextOf(picture_, part)) Send(iface, QAccessible::NameChanged);
+    const bool was = ShownIn(before, part);
+    const bool is = ShownIn(picture_, part);
+    if (part == alert) {
+      Send(iface, QAccessible::ObjectShow);
+      Send(iface, QAccessible::Alert);
+    } else if (was != is) {
+      Send(iface, is ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    }
+  }
+  if (DescriptionOf(before) != DescriptionOf(picture_))
+    Send(table, QAccessible::DescriptionChanged);
+}
+
+}  // namespace vorlik

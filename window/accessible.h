@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a screen reader learns of the drawn table. The window reports each
+// drawing step; this keeps the picture as last drawn, serves it through Qt's
+// accessibility interfaces and announces its changes. A die's face is kept
+// only while the die is drawn face up, so hidden dice can never be read.
+
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace vorlik {
+
+class TForm1;
+
+// The parts of the table, in the order a screen reader visits them. The four
+// seats are children of the scoreboard.
+enum class TTablePart {
+  Turn,
+  Die1,
+  Die2,
+  Call,
+  Scoreboard,
+  Seat1,
+  Seat2,
+  Seat3,
+  Seat4,
+  Outcome,
+  Winner,
+};
+inline constexpr int kTablePartCount = 11;
+
+class TTableAccess {
+ public:
+  explicit TTableAccess(const TForm1& form);
+
+  // After DrawTable, after DrawScoreboard, and at the end of a full repaint.
+  void TableDrawn();
+  void ScoreboardDrawn();
+  void Repainted();
+  // The outcome of a challenge, from StartChallengeMessage to the blink's end.
+  void ChallengeStarted(bool liar, int seat);
+  void ChallengeEnded();
+  // While the winner message is up: the one live seat left has won.
+  void WinnerShown();
+  void WinnerHidden();
+
+  QString Name() const;
+  // The turn, the standing call and the dice in one line.
+  QString Description() const;
+  QString Text(TTablePart part) const;
+  bool Shown(TTablePart part) const;
+  // In the client area's coordinates.
+  QRect Rect(TTablePart part) const;
+
+ private:
+  struct TPicture {
+    bool TableDrawn = false;  // dice and call box
+    int Show[2] = {0, 0};     // TDieShow
+    int Face[2] = {0, 0};     // 0 unless drawn face up
+    QRect Die[2];
+    int CallRank = 0;
+    bool Seated[4] = {false, false, false, false};
+    std::string Name[4];
+    int Points[4] = {0, 0, 0, 0};
+    int Current = 0;
+    bool OutcomeShown = false;
+    bool Liar = false;
+    int Loser = 0;
+    std::string LoserName;
+    bool WinnerShown = false;
+    int WinnerSeat = 0;
+    std::string WinnerName;
+  };
+
+  QString TextOf(const TPicture& p, TTablePart part) const;
+  static bool ShownIn(const TPicture& p, TTablePart part);
+  QString DescriptionOf(const TPicture& p) const;
+  // Tells the screen reader what changed since before; an alert part is
+  // announced even when its text stayed the same.
+  void Announce(const TPicture& before, std::optional<TTablePart> alert = std::nullopt) const;
+
+  const TForm1& form_;
+  TPicture picture_;
+};
+
+}  // namespace vorlik
