@@ -3,14 +3,18 @@
 //
 // A writer killed between creating its temporary file and the rename leaves
 // that file behind (".vorlik.ini.tmpXXXXXX" beside the settings). It is never
-// read as the settings, and the next write clears it away.
+// read as the settings. With the lock in the runtime folder, which names the
+// temporary file of the writer holding it, the next write clears it away;
+// with the folder itself locked it stays. Files that only look like one stay.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,20 +33,34 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The user's own files, one of them named as a temporary file of ours.
+const char* const kMine[] = {".vorlik.ini.backup", ".vorlik.ini.tmpbackup",
+                             ".vorlik.ini.tmpAbC123"};
+
 std::set<std::string> Strays(const std::string& dir) {
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
-    if (name != "vorlik.ini" && name != "vorlik.ini.lock" && name != ".vorlik.ini.backup")
+    if (name != "vorlik.ini" &&
+        std::find(std::begin(kMine), std::end(kMine), name) == std::end(kMine))
       names.insert(name);
   }
   return names;
 }
 
-TEST(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
+class KilledWriter : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
+  const bool runtimeLock = GetParam();
   std::string tmpl = (fs::temp_directory_path() / "killed-writer-XXXXXX").string();
   ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-  const std::string dir = tmpl, file = dir + "/vorlik.ini";
+  const std::string dir = tmpl + "/cfg", file = dir + "/vorlik.ini", runtime = tmpl + "/run";
+  ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  if (runtimeLock)
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  else
+    ::unsetenv("XDG_RUNTIME_DIR");
 
   // Two whole files that differ in length and in every byte of the value.
   const std::string head = "; settings\n[Game]\nDelay=0\nPlayer1=";
@@ -50,8 +68,7 @@ TEST(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
   const std::string valueA(40000, 'a'), valueB(90000, 'b');
   const std::string fileA = head + valueA + tail, fileB = head + valueB + tail;
   { std::ofstream(file, std::ios::binary) << fileA; }
-  // A file of the user's that only looks like a temporary one stays.
-  { std::ofstream(dir + "/.vorlik.ini.backup", std::ios::binary) << "mine"; }
+  for (const char* name : kMine) std::ofstream(dir + "/" + name, std::ios::binary) << "mine";
 
   std::mt19937 rng(7);
   int kills = 0, midWrite = 0;
@@ -75,7 +92,9 @@ TEST(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
     bool fresh = false;
     for (const std::string& name : Strays(dir)) fresh = seen.insert(name).second || fresh;
     midWrite += fresh;
-    EXPECT_LE(Strays(dir).size(), 2u) << "killed writers' files pile up";
+    if (runtimeLock) {
+      EXPECT_LE(Strays(dir).size(), 1u) << "killed writers' files pile up";
+    }
 
     const std::string text = ReadAll(file);
     ASSERT_TRUE(text == fileA || text == fileB)
@@ -92,11 +111,24 @@ TEST(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
   ASSERT_TRUE(plat::WritePrivateProfileString("Game", "Player2", "Bea", file));
   EXPECT_EQ(plat::GetPrivateProfileString("Game", "Player2", "", 10, file), "Bea");
   EXPECT_EQ(plat::GetPrivateProfileString("Other", "k", "", 10, file), "v");
-  EXPECT_TRUE(Strays(dir).empty()) << "a write left a file behind";
-  EXPECT_EQ(ReadAll(dir + "/.vorlik.ini.backup"), "mine");
+  if (runtimeLock) {
+    EXPECT_TRUE(Strays(dir).empty()) << "a write left a file behind";
+  } else {
+    for (const std::string& name : Strays(dir))
+      EXPECT_EQ(name.rfind(".vorlik.ini.tmp", 0), 0u) << name << ": not a killed writer's file";
+  }
+  for (const char* name : kMine) EXPECT_EQ(ReadAll(dir + "/" + name), "mine") << name;
+  EXPECT_TRUE(fs::is_empty(runtime) || runtimeLock);
 
+  ::unsetenv("XDG_RUNTIME_DIR");
   std::error_code ec;
-  fs::remove_all(dir, ec);
+  fs::remove_all(tmpl, ec);
 }
+
+std::string LockName(const ::testing::TestParamInfo<bool>& param) {
+  return param.param ? "InTheRuntimeFolder" : "OnTheFolder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lock, KilledWriter, ::testing::Values(true, false), LockName);
 
 }  // namespace

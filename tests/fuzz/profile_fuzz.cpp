@@ -10,8 +10,10 @@
 // Checked on every input: reading never crashes; a write the function
 // refuses leaves the file byte for byte; an accepted write reads back as the
 // mended value cut to maxChars; every other (section, key) of the file reads
-// as before; writing the same value again changes nothing.
+// as before; writing the same value again changes nothing; the folder holds
+// nothing but the profile.
 
+#include <dirent.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -50,6 +52,20 @@ void WriteAllOrDie(const std::string& path, const std::string& bytes) {
     CHECK(false, "cannot write the input file");
 }
 
+// Whether the profile's folder holds nothing but the profile.
+bool OnlyTheFileIn(const std::string& path) {
+  const std::string dir = path.substr(0, path.rfind('/'));
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return false;
+  bool only = true;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name(e->d_name);
+    only = only && (name == "." || name == ".." || name == "fuzz.ini");
+  }
+  ::closedir(d);
+  return only;
+}
+
 // One folder for the whole run, in memory when the machine has /dev/shm:
 // every accepted write syncs the file to disk.
 const std::string& ProfileFile() {
@@ -61,7 +77,6 @@ const std::string& ProfileFile() {
     static std::string dir = tmpl;
     std::atexit([] {
       std::remove((dir + "/fuzz.ini").c_str());
-      std::remove((dir + "/fuzz.ini.lock").c_str());
       ::rmdir(dir.c_str());
     });
     return tmpl + "/fuzz.ini";
@@ -218,6 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const bool wrote = plat::WritePrivateProfileString(section, key, value, path);
   const std::string after = ReadAll(path);
+  CHECK(OnlyTheFileIn(path), "a write left a file beside the profile");
   const bool validNames = ValidName(section, "]") && ValidName(key, "=[]") && key.front() != ';';
   CHECK(wrote == validNames, wrote ? "took a name it must refuse" : "refused good names");
   if (!wrote) {

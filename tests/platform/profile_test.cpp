@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "platform/profile.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <limits.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -38,31 +46,109 @@ std::string Get(const std::string& file, const std::string& section, const std::
   return GetPrivateProfileString(section, key, def, maxChars, file);
 }
 
-// A fresh folder per test; file is a profile path in it.
+// Restores an environment variable when it goes out of scope.
+class TEnvVar {
+ public:
+  explicit TEnvVar(const char* name) : name_(name) {
+    if (const char* v = std::getenv(name)) old_ = v;
+  }
+  ~TEnvVar() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+  void Set(const char* value) {
+    if (value)
+      ::setenv(name_, value, 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The unprivileged account that tests run as when they are started as root.
+struct TNobody {
+  uid_t Uid = 65534;
+  gid_t Gid = 65534;
+  TNobody() {
+    if (const passwd* pw = ::getpwnam("nobody")) {
+      Uid = pw->pw_uid;
+      Gid = pw->pw_gid;
+    }
+  }
+};
+
+void ChownTree(const std::string& root, uid_t uid, gid_t gid) {
+  ::lchown(root.c_str(), uid, gid);
+  for (const auto& e : fs::recursive_directory_iterator(root)) ::lchown(e.path().c_str(), uid, gid);
+}
+
+// A fresh folder per test; file is a profile path in it. Writers take their
+// locks in the test's own runtime folder.
 class ProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string tmpl = (fs::temp_directory_path() / "profile-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
+    root = tmpl;
+    dir = root + "/cfg";
+    runtime = root + "/run";
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+    runtimeVar.Set(runtime.c_str());
     file = dir + "/game.ini";
   }
   void TearDown() override {
     std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir, ec);
+    for (const std::string& d : {root, dir, runtime})
+      fs::permissions(d, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root, ec);
   }
-  // Entries of dir other than the profile and its lock: leftover temp files.
+  // Entries of dir other than the profile: leftovers of writers.
   std::vector<std::string> Strays() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) {
       const std::string name = e.path().filename().string();
-      if (name != "game.ini" && name != "game.ini.lock") names.push_back(name);
+      if (name != "game.ini") names.push_back(name);
     }
     return names;
   }
+  // Runs body as an ordinary user: as itself, or when root in a child
+  // process that has become nobody, over folders handed to nobody.
+  // asRoot runs first, as root only, once the folders are nobody's.
+  void AsUnprivileged(const std::function<void()>& asRoot, const std::function<void()>& body) {
+    if (::geteuid() != 0) return body();
+    const TNobody nobody;
+    ChownTree(root, nobody.Uid, nobody.Gid);
+    asRoot();
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody.Gid) != 0 || ::setuid(nobody.Uid) != 0)
+        ::_exit(2);
+      // Only the child's own failures count: the parent's are in it too.
+      const ::testing::TestResult& result =
+          *::testing::UnitTest::GetInstance()->current_test_info()->result();
+      const int first = result.total_part_count();
+      body();
+      bool failed = false;
+      for (int i = first; i < result.total_part_count(); ++i)
+        failed = failed || result.GetTestPartResult(i).failed();
+      std::fflush(stdout);
+      ::_exit(failed ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
 
-  std::string dir, file;
+  TEnvVar runtimeVar{"XDG_RUNTIME_DIR"};
+  std::string root, dir, runtime, file;
 };
 
 TEST_F(ProfileTest, RoundTripsAndStartsNewFilesCleanly) {
@@ -280,21 +366,118 @@ TEST_F(ProfileTest, KeepsModeAndWritesThroughSymbolicLinks) {
   EXPECT_EQ(ReadAll(file), "[S]\nk=3\n");
 }
 
-TEST_F(ProfileTest, UnwritableFolderOrUnreadableFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores permission bits";
-  WriteRaw(file, "[S]\nk=v\n");
-  ::chmod(dir.c_str(), 0500);
-  EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", file));
-  EXPECT_FALSE(WritePrivateProfileString("S", "k2", "new", dir + "/other.ini"));
-  ::chmod(dir.c_str(), 0700);
-  EXPECT_EQ(ReadAll(file), "[S]\nk=v\n");
-  EXPECT_TRUE(Strays().empty());
+// Every entry of a folder with its inode, kind, mode, owner, links and bytes.
+std::string Snapshot(const std::string& folder) {
+  std::string out;
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().string());
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    struct stat st {};
+    ::lstat(name.c_str(), &st);
+    out += name + " ino=" + std::to_string(st.st_ino) + " mode=" + std::to_string(st.st_mode) +
+           " owner=" + std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid) +
+           " links=" + std::to_string(st.st_nlink);
+    if (S_ISREG(st.st_mode) && (st.st_mode & 0400)) out += " [" + ReadAll(name) + "]";
+    out += "\n";
+  }
+  return out;
+}
 
-  ::chmod(file.c_str(), 0);
-  EXPECT_EQ(Get(file, "S", "k"), "<def>");
-  EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", file));
-  ::chmod(file.c_str(), 0600);
-  EXPECT_EQ(ReadAll(file), "[S]\nk=v\n");
+// Files an ordinary user's write must leave exactly as they are.
+TEST_F(ProfileTest, FilesTheWriterMayNotChange) {
+  struct TCase {
+    const char* what;
+    std::function<void(const std::string& d)> arrange;      // as the writer
+    std::function<void(const std::string& d)> arrangeRoot;  // as root, when given
+    std::vector<std::string> writes;                        // file names in the folder
+  } const cases[] = {
+      {"a read-only file",
+       [](const std::string& d) {
+         WriteRaw(d + "/game.ini", "[S]\nk=v\n");
+         ::chmod((d + "/game.ini").c_str(), 0444);
+       },
+       nullptr,
+       {"game.ini"}},
+      {"an unreadable file",
+       [](const std::string& d) {
+         WriteRaw(d + "/game.ini", "[S]\nk=v\n");
+         ::chmod((d + "/game.ini").c_str(), 0);
+         EXPECT_EQ(Get(d + "/game.ini", "S", "k"), "<def>");
+       },
+       nullptr,
+       {"game.ini"}},
+      {"a read-only folder",
+       [](const std::string& d) {
+         WriteRaw(d + "/game.ini", "[S]\nk=v\n");
+         ::chmod(d.c_str(), 0500);
+       },
+       nullptr,
+       {"game.ini", "other.ini"}},
+      {"a file with two hard links",
+       [](const std::string& d) {
+         WriteRaw(d + "/game.ini", "[S]\nk=v\n");
+         ASSERT_EQ(::link((d + "/game.ini").c_str(), (d + "/second.ini").c_str()), 0);
+       },
+       nullptr,
+       {"game.ini", "second.ini"}},
+      {"another user's file the writer may write",
+       [](const std::string&) {},
+       [](const std::string& d) {
+         WriteRaw(d + "/game.ini", "[S]\nk=v\n");
+         ::chown((d + "/game.ini").c_str(), 0, 0);
+         ::chmod((d + "/game.ini").c_str(), 0666);
+       },
+       {"game.ini"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.arrangeRoot && ::geteuid() != 0) {
+      std::printf("needs root to make another user's file: %s\n", c.what);
+      continue;
+    }
+    fs::remove_all(dir);
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    const std::string d = dir;
+    AsUnprivileged(
+        [&] {
+          if (c.arrangeRoot) c.arrangeRoot(d);
+        },
+        [&] {
+          c.arrange(d);
+          const std::string before = Snapshot(d);
+          for (const std::string& name : c.writes)
+            EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", d + "/" + name)) << name;
+          EXPECT_EQ(Snapshot(d), before);
+          ::chmod(d.c_str(), 0700);
+        });
+  }
+}
+
+// Root writing a user's file (say, through sudo keeping HOME) leaves it the
+// user's: same owner, group and mode, so the user can still write it.
+TEST_F(ProfileTest, ReplacingKeepsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to own files for another user";
+  const TNobody nobody;
+  struct TCase {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+  } const cases[] = {{nobody.Uid, nobody.Gid, 0640}, {nobody.Uid, 0, 0660}, {0, nobody.Gid, 0604}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.uid) + ":" + std::to_string(c.gid));
+    WriteRaw(file, "[S]\nk=v\n");
+    ASSERT_EQ(::chown(file.c_str(), c.uid, c.gid), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "root", file));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, c.uid);
+    EXPECT_EQ(st.st_gid, c.gid);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+    EXPECT_EQ(ReadAll(file), "[S]\nk=root\n");
+  }
+  EXPECT_TRUE(Strays().empty());
 }
 
 TEST_F(ProfileTest, HugeFileIsUnreadableAndNeverWritten) {
@@ -343,76 +526,231 @@ TEST_F(ProfileTest, GarbageFilesStayConsistent) {
   }
 }
 
+// Two processes write 200 keys each, both through one path or through two
+// paths to one file, with the lock in the runtime folder or on the folder.
 TEST_F(ProfileTest, ConcurrentProcessesLoseNoKeys) {
   constexpr int kWrites = 200;
-  pid_t children[2];
-  for (int c = 0; c < 2; ++c) {
-    children[c] = ::fork();
-    ASSERT_GE(children[c], 0);
-    if (children[c] == 0) {
-      int failures = 0;
-      for (int i = 0; i < kWrites; ++i)
-        failures += !WritePrivateProfileString(
-            "Shared", "p" + std::to_string(c) + "_" + std::to_string(i), std::to_string(i), file);
-      ::_exit(failures == 0 ? 0 : 1);
+  fs::create_symlink(file, dir + "/link.ini");
+  fs::create_directory_symlink(dir, root + "/cfg-link");
+  struct TCase {
+    const char* what;
+    std::string second;  // the other process's path
+    bool runtimeLock;
+  } const cases[] = {
+      {"one path", file, true},
+      {"a linked file", dir + "/link.ini", true},
+      {"a linked folder", root + "/cfg-link/game.ini", true},
+      {"a linked file, folder lock", dir + "/link.ini", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    runtimeVar.Set(c.runtimeLock ? runtime.c_str() : nullptr);
+    EXPECT_EQ(ProfileLockPath(file), ProfileLockPath(c.second));
+    ASSERT_EQ(ProfileLockPath(file).empty(), !c.runtimeLock);
+    WriteRaw(file, "");  // a link to a missing file is refused
+    const std::string paths[2] = {file, c.second};
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+      children[p] = ::fork();
+      ASSERT_GE(children[p], 0);
+      if (children[p] == 0) {
+        int failures = 0;
+        for (int i = 0; i < kWrites; ++i)
+          failures += !WritePrivateProfileString("Shared",
+                                                 "p" + std::to_string(p) + "_" + std::to_string(i),
+                                                 std::to_string(i), paths[p]);
+        ::_exit(failures == 0 ? 0 : 1);
+      }
     }
+    for (pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write was refused";
+    }
+    for (int p = 0; p < 2; ++p)
+      for (int i = 0; i < kWrites; ++i)
+        ASSERT_EQ(Get(file, "Shared", "p" + std::to_string(p) + "_" + std::to_string(i)),
+                  std::to_string(i))
+            << p << "/" << i;
+    std::vector<std::string> strays = Strays();
+    std::erase(strays, "link.ini");
+    EXPECT_TRUE(strays.empty());
   }
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Holds a profile's lock in a child process: for holdMs milliseconds, or
+// until it goes when holdMs is negative.
+class TLockHolder {
+ public:
+  TLockHolder(const std::string& fileName, const std::string& folder, int holdMs = -1) {
+    const std::string lockPath = ProfileLockPath(fileName);
+    int ready[2], release[2];
+    if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      ::close(release[1]);
+      const int fd = lockPath.empty()
+                         ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY)
+                         : ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+      const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+      if (::write(ready[1], &ok, 1) != 1) ::_exit(1);
+      if (holdMs >= 0) {
+        ::usleep(static_cast<useconds_t>(holdMs) * 1000);
+      } else {
+        char c;
+        (void)!::read(release[0], &c, 1);
+      }
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    release_ = release[1];
+    char ok = 'n';
+    locked_ = ::read(ready[0], &ok, 1) == 1 && ok == 'y';
+    ::close(ready[0]);
   }
-  for (int c = 0; c < 2; ++c)
-    for (int i = 0; i < kWrites; ++i)
-      ASSERT_EQ(Get(file, "Shared", "p" + std::to_string(c) + "_" + std::to_string(i)),
-                std::to_string(i))
-          << c << "/" << i;
+  ~TLockHolder() {
+    if (pid_ <= 0) return;
+    ::close(release_);  // end of file lets the child go
+    ::waitpid(pid_, nullptr, 0);
+  }
+  TLockHolder(const TLockHolder&) = delete;
+  TLockHolder& operator=(const TLockHolder&) = delete;
+  bool Locked() const { return locked_; }
+
+ private:
+  pid_t pid_ = -1;
+  int release_ = -1;
+  bool locked_ = false;
+};
+
+// Another process holding the lock delays a write for a while at most: the
+// write then goes through when the lock comes free, or is refused.
+TEST_F(ProfileTest, HeldLockIsWaitedForAWhileOnly) {
+  for (bool runtimeLock : {true, false}) {
+    SCOPED_TRACE(runtimeLock ? "runtime lock" : "folder lock");
+    runtimeVar.Set(runtimeLock ? runtime.c_str() : nullptr);
+    WriteRaw(file, "[S]\nk=v\n");
+    {
+      TLockHolder holder(file, dir);
+      ASSERT_TRUE(holder.Locked());
+      ::alarm(60);  // a hang ends the test instead of the run
+      EXPECT_FALSE(WritePrivateProfileString("S", "k", "held", file));
+      ::alarm(0);
+      EXPECT_EQ(ReadAll(file), "[S]\nk=v\n");
+    }
+    {
+      TLockHolder holder(file, dir, 300);
+      ASSERT_TRUE(holder.Locked());
+      EXPECT_TRUE(WritePrivateProfileString("S", "k", "late", file));
+      EXPECT_EQ(ReadAll(file), "[S]\nk=late\n");
+    }
+    EXPECT_TRUE(Strays().empty());
+  }
+}
+
+// A write leaves the folder holding the file alone: the lock is elsewhere,
+// files that only look like a writer's stay, and a link planted where a lock
+// might be is never followed.
+TEST_F(ProfileTest, FolderHoldsOnlyTheFileAndWhatWasThere) {
+  const std::string mine[] = {".game.ini.tmpbackup", ".game.ini.tmpAbC123", ".game.ini.tmp",
+                              "game.ini.lock.old"};
+  for (const std::string& name : mine) WriteRaw(dir + "/" + name, "mine");
+  fs::create_symlink(root + "/planted-a", dir + "/game.ini.lock");
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "v", file));
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "w", file));
+  for (const std::string& name : mine) EXPECT_EQ(ReadAll(dir + "/" + name), "mine") << name;
+  EXPECT_TRUE(fs::is_symlink(dir + "/game.ini.lock"));
+  EXPECT_FALSE(fs::exists(root + "/planted-a"));
+  EXPECT_EQ(Strays().size(), std::size(mine) + 1);
+
+  // The empty lock file an earlier version left beside the file goes.
+  fs::remove(dir + "/game.ini.lock");
+  WriteRaw(dir + "/game.ini.lock", "");
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "x", file));
+  EXPECT_FALSE(fs::exists(dir + "/game.ini.lock"));
+
+  // A link planted at the runtime lock is refused, not followed.
+  const std::string lock = ProfileLockPath(file);
+  ASSERT_FALSE(lock.empty());
+  ASSERT_EQ(lock.rfind(runtime + "/", 0), 0u);
+  fs::remove(lock);
+  fs::create_symlink(root + "/planted-b", lock);
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "y", file));
+  EXPECT_FALSE(fs::exists(root + "/planted-b"));
+  EXPECT_EQ(Get(file, "S", "k"), "x");
+}
+
+// A runtime folder that is not the user's own alone is passed over for the
+// folder lock; nothing is made in it.
+TEST_F(ProfileTest, UnusableRuntimeFolderFallsBackToTheFolderLock) {
+  WriteRaw(root + "/run-file", "");
+  ASSERT_EQ(::mkdir((root + "/run-open").c_str(), 0755), 0);
+  const std::string relative = "run";
+  for (const std::string& r : {root + "/run-file", root + "/run-open", relative, root + "/none"}) {
+    SCOPED_TRACE(r);
+    runtimeVar.Set(r.c_str());
+    EXPECT_EQ(ProfileLockPath(file), "");
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", r, file));
+    EXPECT_EQ(Get(file, "S", "k"), r);
+  }
+  EXPECT_TRUE(fs::is_empty(root + "/run-open"));
+  EXPECT_TRUE(fs::is_empty(runtime));
   EXPECT_TRUE(Strays().empty());
 }
 
-// Restores an environment variable when it goes out of scope.
-class TEnvVar {
- public:
-  explicit TEnvVar(const char* name) : name_(name) {
-    if (const char* v = std::getenv(name)) old_ = v;
+// A write that cannot be made leaves no folder behind.
+TEST_F(ProfileTest, RefusedWriteMakesNoFolders) {
+  std::string tooLong = dir;
+  while (tooLong.size() < PATH_MAX + 10) tooLong += "/abcdefghij";
+  const std::string paths[] = {
+      tooLong + "/game.ini",                                         // longer than a path may be
+      dir + "/a/b/" + std::string(NAME_MAX + 1, 'n') + "/game.ini",  // an over-long folder name
+  };
+  for (const std::string& p : paths) {
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", p));
+    EXPECT_TRUE(fs::is_empty(dir)) << p.size();
   }
-  ~TEnvVar() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-  void Set(const char* value) {
-    if (value)
-      ::setenv(name_, value, 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+  // A lock that cannot be taken refuses a write into folders made for it.
+  AsUnprivileged([] {},
+                 [&] {
+                   ::chmod(runtime.c_str(), 0500);
+                   EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir + "/a/b/game.ini"));
+                   EXPECT_TRUE(fs::is_empty(dir));
+                   ::chmod(runtime.c_str(), 0700);
+                 });
+}
 
 TEST(ProfilePath, PlainNamesGoToTheConfigFolder) {
   TEnvVar xdg("XDG_CONFIG_HOME"), home("HOME");
-  home.Set("/home/ann");
+  const passwd* pw = ::getpwuid(::getuid());
+  ASSERT_NE(pw, nullptr);
+  const std::string account = std::string(pw->pw_dir) + "/.config/vorlik.ini";
   struct TCase {
     const char* xdg;
+    const char* home;
     const char* name;
-    const char* want;
+    std::string want;
   } const cases[] = {
-      {"/cfg", "vorlik.ini", "/cfg/vorlik.ini"},
-      {"/cfg/", "vorlik.ini", "/cfg/vorlik.ini"},
-      {nullptr, "vorlik.ini", "/home/ann/.config/vorlik.ini"},
-      {"", "vorlik.ini", "/home/ann/.config/vorlik.ini"},
-      {"relative/cfg", "vorlik.ini", "/home/ann/.config/vorlik.ini"},
-      {"/cfg", "./vorlik.ini", "./vorlik.ini"},
-      {"/cfg", "/etc/vorlik.ini", "/etc/vorlik.ini"},
+      {"/cfg", "/home/ann", "vorlik.ini", "/cfg/vorlik.ini"},
+      {"/cfg/", "/home/ann", "vorlik.ini", "/cfg/vorlik.ini"},
+      {nullptr, "/home/ann", "vorlik.ini", "/home/ann/.config/vorlik.ini"},
+      {"", "/home/ann/", "vorlik.ini", "/home/ann/.config/vorlik.ini"},
+      {"relative/cfg", "/home/ann", "vorlik.ini", "/home/ann/.config/vorlik.ini"},
+      {"/cfg", "/home/ann", "./vorlik.ini", "./vorlik.ini"},
+      {"/cfg", "/home/ann", "/etc/vorlik.ini", "/etc/vorlik.ini"},
+      // A HOME that is not absolute is passed over for the account's home.
+      {nullptr, "relative/home", "vorlik.ini", account},
+      {"relative/cfg", ".", "vorlik.ini", account},
+      {nullptr, "", "vorlik.ini", account},
+      {nullptr, nullptr, "vorlik.ini", account},
   };
   for (const TCase& c : cases) {
     xdg.Set(c.xdg);
-    EXPECT_EQ(ProfilePath(c.name), c.want) << (c.xdg ? c.xdg : "(unset)") << " " << c.name;
+    home.Set(c.home);
+    EXPECT_EQ(ProfilePath(c.name), c.want)
+        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)") << " " << c.name;
   }
 }
 
