@@ -24,6 +24,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/fake_seams.h"
 #include "core/calls.h"
 #include "core/clock.h"
 #include "core/table.h"
@@ -35,28 +36,6 @@
 #include "window/vorlik95.h"
 
 namespace vorlik::test {
-
-// Each reading is one second later than the one before: pauses end at once.
-class TNeverWaitingClock final : public TClock {
- public:
-  std::int64_t NowSeconds() override { return ++now_; }
-  void Nap() override {}
-
- private:
-  std::int64_t now_ = 1000;
-};
-
-// The dice of the game, reproducible from the run's seed.
-class TSeededRandom final : public TRandomSource {
- public:
-  explicit TSeededRandom(std::uint32_t base) : base_(base), gen_(base) {}
-  void Seed(std::uint32_t seed) override { gen_.seed(seed ^ base_); }
-  std::uint32_t Next() override { return gen_() & 0x7fffffffu; }
-
- private:
-  std::uint32_t base_;
-  std::mt19937 gen_;
-};
 
 struct TMonkeyCounts {
   long Actions = 0;
@@ -71,7 +50,8 @@ inline constexpr const char* kDefaultNames[kSeats] = {"Oskel", "Vinta", "Parvo",
 
 class TMonkey {
  public:
-  explicit TMonkey(std::uint32_t seed) : rng_(seed), random_(seed * 2654435761u) {
+  explicit TMonkey(std::uint32_t seed)
+      : rng_(seed), random_(TScriptedRandom::kGenerate, seed * 2654435761u) {
     const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                              ? QStringLiteral("/dev/shm/vorlik-monkey-XXXXXX")
                              : QDir::tempPath() + QStringLiteral("/vorlik-monkey-XXXXXX");
@@ -434,7 +414,7 @@ class TMonkey {
   }
 
   std::mt19937 rng_;
-  TSeededRandom random_;
+  TScriptedRandom random_;  // no script: the dice come from the run's seed
   TNeverWaitingClock clock_;
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<TForm1> form_;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fake_seams.h"
 #include "core/calls.h"
 #include "core/clock.h"
 #include "core/round.h"
@@ -26,35 +27,6 @@
 #include "window/vorlik95.h"
 
 namespace vorlik::test {
-
-// Each reading is one second later than the one before: pauses end at once.
-class TRacingClock final : public TClock {
- public:
-  std::int64_t NowSeconds() override { return ++now_; }
-  void Nap() override {}
-
- private:
-  std::int64_t now_ = 1000;
-};
-
-// Values handed out in order; after the script, a fixed generator takes over.
-class TScriptedRandom final : public TRandomSource {
- public:
-  void Seed(std::uint32_t seed) override { state_ = seed | 1u; }
-  std::uint32_t Next() override {
-    if (!script.empty()) {
-      const std::uint32_t v = script.front();
-      script.pop_front();
-      return v;
-    }
-    state_ = state_ * 1103515245u + 12345u;
-    return (state_ >> 1) & 0x7fffffffu;
-  }
-  std::deque<std::uint32_t> script;
-
- private:
-  std::uint32_t state_ = 1;
-};
 
 struct TBoxRecord {
   std::string Text;
@@ -135,8 +107,9 @@ class WindowFixture : public ::testing::Test {
   }
 
   QTemporaryDir configDir;
-  TRacingClock clock;
-  TScriptedRandom random;
+  TNeverWaitingClock clock;
+  // Scripted values first; then a generator seeded by the window's start-up.
+  TScriptedRandom random{TScriptedRandom::kGenerate};
   std::vector<TBoxRecord> boxes;
   std::deque<int> answers;
   std::unique_ptr<TForm1> form;
