@@ -2,7 +2,6 @@
 #include "setup/settings.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/table.h"
 #include "platform/profile.h"
@@ -18,10 +17,24 @@ std::string PlayerKey(int seat) {
   return "Player" + std::to_string(seat + 1);
 }
 
+// ASCII only: the C library's character classes follow the locale, and in a
+// Turkish one 'I' is not the capital of 'i'.
+bool IsSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool StartsWithNoCase(const std::string& s, std::size_t at, const char* word) {
   for (std::size_t i = 0; word[i] != '\0'; ++i) {
     if (at + i >= s.size()) return false;
-    if (std::tolower(static_cast<unsigned char>(s[at + i])) != word[i]) return false;
+    if (LowerAscii(s[at + i]) != word[i]) return false;
   }
   return true;
 }
@@ -34,15 +47,13 @@ int DelayFromText(const std::string& text) {
   // Rounded down it is 0 exactly when 0 <= value < 1, which the digits tell
   // without converting, so no value is too long, too large or too small.
   std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  while (i < text.size() && IsSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (StartsWithNoCase(text, i, "inf")) return 2;
   if (StartsWithNoCase(text, i, "nan")) return 0;
 
-  auto isDigit = [&](std::size_t at) {
-    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
-  };
+  auto isDigit = [&](std::size_t at) { return at < text.size() && IsDigit(text[at]); };
   std::size_t digits = 0;
   long long wholeDigits = 0;      // digits before the point, leading zeros left out
   long long zerosAfterPoint = 0;  // zeros after the point before the first other digit
@@ -89,7 +100,7 @@ std::string ReadPlayerName(int seat) {
 
 void WritePlayerName(int seat, const std::string& name) {
   const std::string stored = FirstChars(name, kNameMaxChars);
-  if (stored.find_first_not_of(" \t") == std::string::npos) return;
+  if (plat::IsBlankValue(stored)) return;
   plat::WritePrivateProfileString(kSettingsSection, PlayerKey(seat), stored, kSettingsFile);
 }
 

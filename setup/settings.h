@@ -22,7 +22,7 @@ void WriteDelaySetting(int delay);
 // Seat 0..3. A missing key reads as "". Names come back whole, up to the
 // 49 characters a name may have.
 std::string ReadPlayerName(int seat);
-// Stores a name; a name that is empty once its surrounding blanks are gone is
+// Stores a name; a name that would be stored empty (plat::IsBlankValue) is
 // not written, so the stored one is kept.
 void WritePlayerName(int seat, const std::string& name);
 

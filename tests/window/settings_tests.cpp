@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The settings file as the game reads and writes it.
 
+#include <QTemporaryDir>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+
 #include "fixture.h"
 #include "setup/settings.h"
 
@@ -88,11 +93,44 @@ TEST_F(SettingsTest, NamesRoundTripWhole) {
 }
 
 TEST_F(SettingsTest, BlankNameKeepsTheStoredOne) {
-  WriteSettings("[Game]\nPlayer3=Kept\n");
-  for (const char* blank : {"", " ", "\t  "}) {
+  // Blank by the settings file's own rule, which drops these around a value.
+  for (const char* blank : {"", " ", "\t  ", "\v", "\f", " \v\f\t ", "\r\n", "\r"}) {
+    WriteSettings("[Game]\nPlayer3=Kept\n");
     WritePlayerName(2, blank);
-    EXPECT_EQ(ReadPlayerName(2), "Kept");
+    EXPECT_EQ(ReadPlayerName(2), "Kept") << testing::PrintToString(blank);
+    EXPECT_EQ(SettingsText(), "[Game]\nPlayer3=Kept\n");
   }
+}
+
+// The pause's text reads the same in every locale: the C library's character
+// classes follow it, and in a Turkish one 'I' is not the capital of 'i'.
+TEST(DelayFromText, SameUnderATurkishLocale) {
+  QTemporaryDir locales;
+  ASSERT_TRUE(locales.isValid());
+  const std::string dir = locales.path().toStdString();
+  const std::string make = "localedef -i tr_TR -f UTF-8 '" + dir + "/tr_TR.UTF-8' 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0) << "localedef could not make tr_TR.UTF-8";
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  const char* oldPath = std::getenv("LOCPATH");
+  const std::string savedPath = oldPath ? oldPath : "";
+  ::setenv("LOCPATH", dir.c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr);
+  EXPECT_NE(std::tolower('I'), 'i') << "the Turkish locale is not in force";
+
+  struct Case {
+    const char* text;
+    int delay;
+  };
+  const Case cases[] = {{"INF", 2},      {"Inf", 2}, {"-INF", 2}, {"INFINITY", 2},
+                        {"NAN", 0},      {"NaN", 0}, {"1E0", 2},  {"9E-1", 0},
+                        {"\v\f 2.7", 2}, {"0.7", 0}, {"-0.5", 2}, {"0", 0}};
+  for (const Case& c : cases) EXPECT_EQ(DelayFromText(c.text), c.delay) << '"' << c.text << '"';
+
+  std::setlocale(LC_ALL, before.c_str());
+  if (oldPath)
+    ::setenv("LOCPATH", savedPath.c_str(), 1);
+  else
+    ::unsetenv("LOCPATH");
 }
 
 TEST_F(SettingsTest, UnusableFileGivesDefaultsAndTheGameGoesOn) {
