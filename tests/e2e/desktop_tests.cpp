@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sstream>
 #include <thread>
@@ -203,7 +205,92 @@ TEST_F(Desktop, SettingsFolderHoldsOnlyTheSettingsFile) {
 
   const QStringList entries =
       QDir(config.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-  EXPECT_EQ(entries, QStringList{QStringLiteral("vorlik.ini")}) << entries.join(u' ').toStdString();
+  EXPECT_EQ(entries.join(u' ').toStdString(), "vorlik.ini");
+}
+
+// ---------------------------------------------------------------------------
+// Wayland: weston's headless backend, looked at and driven through the
+// accessibility bus, as there is no X server to ask.
+
+bool WaitForFile(const QString& path) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!QFileInfo::exists(path)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+class Wayland : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(runtime.isValid());
+    ASSERT_TRUE(config.isValid());
+    ASSERT_TRUE(prefix.isValid());
+    const std::string dir = runtime.path().toStdString();
+    weston.emplace(std::vector<std::string>{"weston", "--backend=headless-backend.so",
+                                            "--socket=wayland-vorlik", "--no-config",
+                                            "--width=1024", "--height=768"},
+                   Env{{"XDG_RUNTIME_DIR", dir}, {"WAYLAND_DISPLAY", ""}, {"DISPLAY", ""}});
+    ASSERT_TRUE(WaitForFile(runtime.filePath(QStringLiteral("wayland-vorlik"))))
+        << "weston did not start";
+    bus.emplace(std::vector<std::string>{"dbus-daemon", "--session", "--nofork",
+                                         "--address=unix:path=" + dir + "/bus"},
+                Env{{"XDG_RUNTIME_DIR", dir}});
+    ASSERT_TRUE(WaitForFile(runtime.filePath(QStringLiteral("bus"))));
+    env = {{"XDG_RUNTIME_DIR", dir},
+           {"WAYLAND_DISPLAY", "wayland-vorlik"},
+           {"DISPLAY", ""},
+           {"QT_QPA_PLATFORM", "wayland"},
+           {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir + "/bus"},
+           {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+           {"XDG_CONFIG_HOME", config.path().toStdString()}};
+    // The accessibility bus up before the program looks for it.
+    int rc = -1;
+    e2e::Run({"dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+              "org.a11y.Bus.GetAddress"},
+             env, &rc);
+    ASSERT_EQ(rc, 0) << "no accessibility bus";
+  }
+
+  // Top-level windows as role|name|showing|labels lines.
+  std::string Windows() { return e2e::Run({DESKTOP_ATSPI_PROBE, "vorlik", "windows"}, env); }
+  bool WaitForWindows(const std::string& line) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+      const std::string now = Windows();
+      if (now.find(line) != std::string::npos) return true;
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "no window " << line << " among:\n" << now;
+        return false;
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+
+  QTemporaryDir runtime;
+  QTemporaryDir config;
+  QTemporaryDir prefix;
+  Env env;
+  std::optional<Process> weston;
+  std::optional<Process> bus;
+};
+
+// The program starts on Wayland and shows its window; a message box comes
+// up over it (a copy of the program without its help document makes Help,
+// Contents warn).
+TEST_F(Wayland, WindowAndMessageBoxAppear) {
+  const QString program = prefix.filePath(QStringLiteral("vorlik"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VORLIK_BINARY), program));
+  Process game({program.toStdString()}, env);
+  ASSERT_TRUE(WaitForWindows("frame|TALVO! Vorlik|1"));
+  EXPECT_TRUE(game.Running());
+
+  int rc = -1;
+  e2e::Run({DESKTOP_ATSPI_PROBE, "vorlik", "press", "Contents"}, env, &rc);
+  ASSERT_EQ(rc, 0);
+  EXPECT_TRUE(WaitForWindows("alert| |1|The help file vorlik.hlp could not be found."));
+  EXPECT_TRUE(game.Running());
 }
 
 }  // namespace
