@@ -11,8 +11,21 @@
 namespace vorlik {
 
 void Pause() {
-  const std::int64_t t0 = Clock().NowSeconds();
-  while (Clock().NowSeconds() - Table.Delay < t0) Clock().Nap();
+  // Counts the clock's forward steps only: a step backwards (the clock being
+  // set right) cannot stretch the pause past its length and one second, and a
+  // step forwards ends it.
+  std::int64_t last = Clock().NowSeconds();
+  std::uint64_t left = Table.Delay > 0 ? static_cast<std::uint64_t>(Table.Delay) : 0;
+  for (;;) {
+    const std::int64_t now = Clock().NowSeconds();
+    if (now > last) {
+      const std::uint64_t step = static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(last);
+      left = step >= left ? 0 : left - step;
+    }
+    last = now;
+    if (left == 0) return;
+    Clock().Nap();
+  }
 }
 
 std::string WinnerText(const std::string& name) {

@@ -10,16 +10,10 @@ namespace {
 
 class TSystemClock final : public TClock {
  public:
-  std::int64_t NowSeconds() override {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-  }
+  std::int64_t NowSeconds() override { return SystemSeconds(); }
   // Sleep to just past the next whole second: a pause wakes about once a second.
   void Nap() override {
-    using namespace std::chrono;
-    auto now = system_clock::now().time_since_epoch();
-    auto intoSecond = duration_cast<milliseconds>(now) % 1000;
-    std::this_thread::sleep_for(milliseconds(1000) - intoSecond + milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(MillisecondsToNextSecond()));
   }
 };
 
@@ -27,6 +21,19 @@ TSystemClock systemClock;
 TClock* clock = &systemClock;
 
 }  // namespace
+
+std::int64_t SystemSeconds() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t MillisecondsToNextSecond() {
+  using namespace std::chrono;
+  const auto now = system_clock::now().time_since_epoch();
+  // floor, not %: before 1970 the remainder would be negative.
+  const auto intoSecond = now - floor<seconds>(now);
+  return 1000 - duration_cast<milliseconds>(intoSecond).count() + 2;
+}
 
 void SetClock(TClock* c) {
   clock = c ? c : &systemClock;

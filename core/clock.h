@@ -15,6 +15,11 @@ class TClock {
   virtual void Nap() = 0;
 };
 
+// The system clock's reading in whole seconds, and how long it is from now
+// to just past the next whole second: what a nap of the system clock sleeps.
+std::int64_t SystemSeconds();
+std::int64_t MillisecondsToNextSecond();
+
 // Installs a clock; nullptr restores the system clock. Not owned.
 void SetClock(TClock* clock);
 TClock& Clock();

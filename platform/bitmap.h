@@ -8,8 +8,8 @@ namespace plat {
 
 class TBitmap {
  public:
-  // Loads the resource ":/bitmaps/<id>.bmp". On failure the bitmap is left
-  // empty (0 x 0) and false is returned.
+  // Loads the resource ":/bitmaps/<id>.bmp", decoded on its first load only.
+  // On failure the bitmap is left empty (0 x 0) and false is returned.
   bool LoadFromResourceID(int id);
   // Takes any image, e.g. one made in code.
   void SetImage(QImage image) { image_ = std::move(image); }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/canvas.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/bitmap.h"
+#include "platform/wait.h"
 
 namespace plat {
 
@@ -193,9 +195,36 @@ void TClientArea::EnsureImage() {
   Invalidate();
 }
 
+namespace {
+// Posted by Invalidate; handled by the event loop.
+const QEvent::Type kRepaintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
+}  // namespace
+
 void TClientArea::Invalidate() {
+  // Not update(): a region Qt holds dirty would be painted by the next draw's
+  // push, with every button over it, for as long as a handler keeps drawing.
   pending_ = true;
-  update();
+  RequestRepaint();
+}
+
+void TClientArea::RequestRepaint() {
+  if (requested_) return;
+  requested_ = true;
+  QCoreApplication::postEvent(this, new QEvent(kRepaintRequest), Qt::LowEventPriority);
+}
+
+bool TClientArea::event(QEvent* event) {
+  if (event->type() != kRepaintRequest) return QWidget::event(event);
+  requested_ = false;
+  if (!pending_) return true;
+  if (plat::Waiting()) {
+    // The wait delivers posted events too; the repaint waits for the loop.
+    AfterWait(this, [this] { RequestRepaint(); });
+    return true;
+  }
+  // Hidden: the next expose paints.
+  if (isVisible()) repaint();
+  return true;
 }
 
 void TClientArea::Render() {
@@ -232,14 +261,22 @@ void TClientArea::Flush(const QRect& r) {
   flushing_ = true;
   repaint(visible);
   flushing_ = false;
-  // Qt may have folded a queued update into this repaint; ask again so a
-  // pending full repaint is not lost.
-  if (pending_) update();
+  // Qt may have folded a region it held dirty into this push; a full repaint
+  // still pending then needs asking for again.
+  if (pending_) RequestRepaint();
 }
 
 void TClientArea::paintEvent(QPaintEvent* event) {
   EnsureImage();
-  if (pending_ && !flushing_ && !painting_) Render();
+  if (pending_ && !flushing_ && !painting_) {
+    // A full repaint must reach the whole screen, so only a paint of the whole
+    // area runs it, and never during a wait. Any other paint shows the image
+    // as it stands and leaves the repaint to the request.
+    if (Waiting() || !(visibleRegion() - event->region()).isEmpty())
+      RequestRepaint();
+    else
+      Render();
+  }
   const qreal dpr = image_.devicePixelRatio();
   const QRect r = event->rect();
   QPainter p(this);

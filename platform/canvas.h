@@ -3,10 +3,13 @@
 // A window's client area with a retained image, and the canvas that draws on it.
 //
 // Drawing goes into the retained image first. Outside the paint handler every
-// draw is also pushed to the screen at once (synchronously), so callers that
-// block the event loop for a while still show what they draw. Invalidate()
-// asks for a full repaint: the next paint event erases the image to the
-// background colour and runs OnPaint.
+// draw also pushes the pixels it changed to the screen at once
+// (synchronously), so callers that block the event loop for a while still
+// show what they draw; such a push repaints nothing else. Invalidate() asks
+// for a full repaint, which the event loop runs later: the image is erased to
+// the background colour and OnPaint runs. A pending full repaint never runs
+// during a draw or a blocking wait (platform/wait.h); there the screen is
+// repainted from the image as it stands.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -129,13 +132,14 @@ class TClientArea : public QWidget {
   // into the image only and reach the screen when the paint event ends.
   std::function<void()> OnPaint;
 
-  // Marks the whole area for a full repaint at the next paint event.
+  // Asks for a full repaint, run once the event loop gets to it.
   void Invalidate();
   bool PaintPending() const { return pending_; }
   // Runs a pending full repaint now (also when the widget is hidden).
   void PaintNow();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -149,13 +153,16 @@ class TClientArea : public QWidget {
   void Render();
   // Makes a logical rectangle of the image reach the screen now.
   void Flush(const QRect& r);
+  // Posts one request for the full repaint, however often it is asked for.
+  void RequestRepaint();
 
   TCanvas canvas_;
   QImage image_;
   TColor background_ = clWhite;
   bool pending_ = true;
-  bool painting_ = false;  // inside Render: draws go to painter_ only
-  bool flushing_ = false;  // inside Flush: a paint event only copies the image
+  bool painting_ = false;   // inside Render: draws go to painter_ only
+  bool flushing_ = false;   // inside Flush: a paint event only copies the image
+  bool requested_ = false;  // a repaint request is posted and not yet handled
   QPainter* painter_ = nullptr;
 };
 

@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <exception>
 
+#include "core/clock.h"
 #include "platform/msgbox.h"
+#include "platform/wait.h"
 #include "setup/info.h"
 #include "setup/newgame.h"
 #include "window/vorlik95.h"
@@ -31,6 +33,13 @@ class TApplication final : public QApplication {
   }
 };
 
+// The system clock, whose naps keep the windows alive (platform/wait.h).
+class TWindowClock final : public TClock {
+ public:
+  std::int64_t NowSeconds() override { return SystemSeconds(); }
+  void Nap() override { plat::Wait(std::chrono::milliseconds(MillisecondsToNextSecond())); }
+};
+
 }  // namespace
 
 QIcon ApplicationIcon() {
@@ -47,6 +56,11 @@ int RunProgram(int argc, char** argv) {
   app.setApplicationName(QStringLiteral("vorlik"));
   app.setApplicationDisplayName(QString());
   app.setWindowIcon(ApplicationIcon());
+  TWindowClock clock;
+  SetClock(&clock);
+  struct TRestore {
+    ~TRestore() { SetClock(nullptr); }
+  } restore;
   try {
     TForm1 form1;
     TNewGameDialog newGameDialog(&form1);

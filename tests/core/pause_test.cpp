@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// The pause against a wall clock that is set forwards or backwards while it
+// waits.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "core/challenge.h"
+#include "core/clock.h"
+#include "core/table.h"
+
+namespace vorlik {
+namespace {
+
+// Hands out the scripted readings, one per call; asking for more ends the
+// pause by throwing, so a pause that would wait on for ever fails instead.
+class TSteppedClock final : public TClock {
+ public:
+  explicit TSteppedClock(std::vector<std::int64_t> readings) : readings_(std::move(readings)) {}
+  std::int64_t NowSeconds() override {
+    if (next_ == readings_.size()) throw std::runtime_error("the pause read past the script");
+    return readings_[next_++];
+  }
+  void Nap() override { ++naps; }
+
+  int naps = 0;
+  std::size_t Read() const { return next_; }
+
+ private:
+  std::vector<std::int64_t> readings_;
+  std::size_t next_ = 0;
+};
+
+struct TStepCase {
+  const char* Name;
+  int Delay;
+  std::vector<std::int64_t> Readings;
+  int Naps;  // at most Delay + 1: a nap lasts up to a second; every reading is used
+};
+
+void PrintTo(const TStepCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class PauseAcrossClockSteps : public testing::TestWithParam<TStepCase> {
+ protected:
+  void TearDown() override {
+    SetClock(nullptr);
+    Table = TTableState{};
+  }
+};
+
+TEST_P(PauseAcrossClockSteps, LastsItsLengthAndAtMostOneSecondMore) {
+  const TStepCase& c = GetParam();
+  TSteppedClock clock(c.Readings);
+  SetClock(&clock);
+  Table.Delay = c.Delay;
+  ASSERT_NO_THROW(Pause());
+  EXPECT_EQ(clock.naps, c.Naps);
+  EXPECT_EQ(clock.Read(), c.Readings.size());
+}
+
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PauseAcrossClockSteps,
+    testing::Values(TStepCase{"Steady", 2, {100, 100, 101, 102}, 2},
+                    TStepCase{"NoPause", 0, {100, 100}, 0},
+                    // Set back an hour just after the start: the second it was in is lost.
+                    TStepCase{"BackAnHour", 2, {100, 100, 100 - 3600, 101 - 3600, 102 - 3600}, 3},
+                    TStepCase{"BackOneSecond", 2, {100, 101, 100, 101}, 2},
+                    TStepCase{"BackFromTheFarFuture", 2, {kMax, kMax, kMin, kMin + 1, kMin + 2}, 3},
+                    TStepCase{"ForwardEndsIt", 2, {100, 100, 500}, 1},
+                    TStepCase{"ForwardAcrossTheWholeRange", 2, {kMin, kMax}, 0}),
+    [](const testing::TestParamInfo<TStepCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace vorlik
