@@ -25,14 +25,26 @@ bool AskCancelGame(QWidget* owner) {
 }  // namespace
 
 void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
-  for (int i = 0; i < kSeats; ++i)
-    dialog.Edit(i)->setText(QString::fromStdString(ReadPlayerName(i)));
+  // A name the player leaves as it was shown is kept as stored, byte for
+  // byte: a box shows invalid UTF-8 as U+FFFD, which must not be written back.
+  std::string stored[kSeats];
+  QString shown[kSeats];
+  for (int i = 0; i < kSeats; ++i) {
+    stored[i] = ReadPlayerName(i);
+    shown[i] = QString::fromStdString(stored[i]);
+    dialog.Edit(i)->setText(shown[i]);
+  }
   if (Table.Running && !AskCancelGame(owner)) return;
   dialog.ShowModal();
   if (dialog.Accepted == 0) return;
 
   for (int i = 0; i < kSeats; ++i) {
-    const std::string text = FirstChars(dialog.Edit(i)->text().toStdString(), kNameMaxChars);
+    const QString typed = dialog.Edit(i)->text();
+    if (typed == shown[i] && !stored[i].empty()) {
+      Table.Name[i] = stored[i];
+      continue;
+    }
+    const std::string text = FirstChars(typed.toStdString(), kNameMaxChars);
     if (text.empty()) {
       Table.Name[i] = kDefaultNames[i];
     } else {

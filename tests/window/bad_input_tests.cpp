@@ -2,9 +2,15 @@
 // Odd Delay values in the file and odd names typed into the setup dialog,
 // followed from the file through start-up, play and close back to the file.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -161,6 +167,104 @@ TEST_F(BadInputTest, NamesTypedIntoTheSetupDialog) {
     QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
     EXPECT_EQ(Table.Show[0], dsHidden);
   }
+}
+
+// Names the player leaves as the setup showed them are not written back: a
+// stored name that is not UTF-8 shows with U+FFFD but stays byte for byte.
+TEST_F(BadInputTest, NamesLeftAsShownAreNotWrittenBack) {
+  const std::string file =
+      "[Game]\r\nPlayer1=Jos\xE9\r\nPlayer2 =  Bea\r\nPlayer3=\xFF\xFE\r\nDelay=0\r\n";
+  WriteSettings(file);
+  NewGame([&](TNewGameDialog& d) {
+    EXPECT_EQ(d.Edit(0)->text(), QString::fromUtf8("Jos\uFFFD"));
+    // Changed and changed back is as shown.
+    QTest::keyClicks(d.Edit(1), "x");
+    QTest::keyClick(d.Edit(1), Qt::Key_Backspace);
+    d.Radio(2, 0)->setChecked(true);
+    QTest::mouseClick(d.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+  });
+  ASSERT_TRUE(Table.Running);
+  EXPECT_EQ(Table.Name[0], "Jos\xE9");
+  EXPECT_EQ(Table.Name[1], "Bea");
+  EXPECT_EQ(Table.Name[2], "\xFF\xFE");
+  EXPECT_EQ(SettingsText(), file);
+
+  // A name that is blank by the settings file's rule is played but not stored.
+  NewGame([&](TNewGameDialog& d) {
+    d.Edit(1)->setText(QStringLiteral("\v\f"));
+    QTest::mouseClick(d.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+  });
+  ASSERT_TRUE(Table.Running);
+  EXPECT_EQ(Table.Name[1], "\v\f");
+  EXPECT_EQ(SettingsText(), file);
+
+  // A real change is stored, and only that one.
+  NewGame([&](TNewGameDialog& d) {
+    d.Edit(0)->setText(QStringLiteral("José"));
+    QTest::mouseClick(d.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+  });
+  EXPECT_EQ(Table.Name[0], "José");
+  EXPECT_EQ(LinesWithout(SettingsText(), "Player1="), LinesWithout(file, "Player1="));
+  EXPECT_EQ(Stored("Player1"), "José");
+}
+
+// Another process holding the settings lock holds up the game for a moment
+// at most, at each place it writes: OK in the setup, the close box, End.
+// Nothing is stored meanwhile, and the game goes on.
+TEST_F(BadInputTest, HeldSettingsLockDoesNotHangTheGame) {
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  ::setenv("XDG_RUNTIME_DIR", runtime.path().toUtf8().constData(), 1);
+  const std::string file = "[Game]\nPlayer1=Old\nDelay=0\n";
+  WriteSettings(file);
+  const std::string lockPath = plat::ProfileLockPath(SettingsPath());
+  ASSERT_FALSE(lockPath.empty());
+
+  int ready[2], release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    ::close(release[1]);
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
+    const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+    if (::write(ready[1], &ok, 1) != 1) ::_exit(1);
+    char c;
+    (void)!::read(release[0], &c, 1);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  ::close(release[0]);
+  char ok = 'n';
+  ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+  ASSERT_EQ(ok, 'y');
+
+  ::alarm(120);  // a hang ends the test instead of the run
+  NewGame([&](TNewGameDialog& d) {
+    d.Edit(0)->setText(QStringLiteral("Ann"));
+    d.Edit(1)->setText(QStringLiteral("Bob"));
+    QTest::mouseClick(d.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+  });
+  ASSERT_TRUE(Table.Running);
+  EXPECT_EQ(Table.Name[0], "Ann");
+  answers = {plat::IDNO};
+  form->close();  // the close box
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(Table.Running);
+  QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  EXPECT_EQ(Table.Show[0], dsHidden);
+  answers = {plat::IDYES};
+  form->End1Click();
+  EXPECT_FALSE(form->isVisible());
+  ::alarm(0);
+  EXPECT_EQ(SettingsText(), file);
+
+  ::close(release[1]);
+  ::waitpid(holder, nullptr, 0);
+  WriteDelaySetting(2);  // free again: writes go through
+  EXPECT_EQ(Stored("Delay"), "2");
+  ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace
