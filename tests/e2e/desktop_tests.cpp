@@ -153,6 +153,17 @@ TEST_F(Desktop, AboutBoxIsADialogOfTheMainWindow) {
   ExpectDialogHints(*about);
 }
 
+// The window manager gets the icon in the small sizes of menus and title
+// bars as drawn, not scaled down from a large one.
+TEST_F(Desktop, WindowIconComesInTheDrawnSizes) {
+  Start();
+  const std::string icons = Prop(XEnv(), game->Window().Id, "_NET_WM_ICON");
+  for (int size : {16, 22, 24, 32, 48, 64}) {
+    const std::string entry = "Icon (" + std::to_string(size) + " x " + std::to_string(size) + ")";
+    EXPECT_NE(icons.find(entry), std::string::npos) << entry;
+  }
+}
+
 // F1, Ctrl+N and Ctrl+Q do what Help Contents, Game New and Game End do,
 // End's question over a running game included.
 TEST_F(Desktop, ShortcutsRunTheirMenuCommands) {
