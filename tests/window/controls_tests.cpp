@@ -2,8 +2,11 @@
 // The window's controls: start-up state, Show Dice, disabled buttons, menu.
 
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "core/round.h"
 #include "fixture.h"
@@ -48,17 +51,28 @@ TEST_F(ControlsTest, LayoutCaptionsAndTabOrder) {
   EXPECT_EQ(menus.join('|').toStdString(), "&Game|&Options|&Help");
 }
 
+// No key presses "Show Dice", neither those that press other buttons nor any
+// other: it does not even go down. The mouse, any button of it, does.
 TEST_F(ControlsTest, ShowDiceByAnyMouseButtonNeverByKeyboard) {
   StartTable({skHuman, skHuman});
   Button1Click();
   QPushButton* show = form->Button(kShowButton);
   ASSERT_TRUE(show->isEnabled());
+  QSignalSpy pressed(show, &QPushButton::pressed);
+  QSignalSpy clicked(show, &QPushButton::clicked);
 
-  show->setFocus();
-  QTest::keyClick(show, Qt::Key_Space);
-  QTest::keyClick(show, Qt::Key_Return);
-  EXPECT_EQ(Table.Show[0], dsHidden);
-  EXPECT_TRUE(form->Button(kThrowButton)->isEnabled());
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select, Qt::Key_D}) {
+    SCOPED_TRACE(key);
+    show->setFocus();
+    QTest::keyPress(show, key);
+    EXPECT_FALSE(show->isDown());
+    EXPECT_EQ(Table.Show[0], dsHidden);
+    QTest::keyRelease(show, key);
+    EXPECT_EQ(Table.Show[0], dsHidden);
+    EXPECT_TRUE(form->Button(kThrowButton)->isEnabled());
+  }
+  EXPECT_EQ(pressed.count(), 0);
+  EXPECT_EQ(clicked.count(), 0);
 
   for (Qt::MouseButton mb : {Qt::RightButton, Qt::LeftButton}) {
     QTest::mousePress(show, mb);
@@ -68,6 +82,47 @@ TEST_F(ControlsTest, ShowDiceByAnyMouseButtonNeverByKeyboard) {
     QTest::mouseRelease(show, mb);
     EXPECT_EQ(Table.Show[0], dsHidden);
   }
+}
+
+// While a real message box is up, clicks and keys that the platform delivers
+// to the main window do nothing; once it is gone, the same click throws.
+TEST_F(ControlsTest, WindowTakesNoInputWhileAMessageBoxIsUp) {
+  StartTable({skHuman, skHuman});
+  QPushButton* throwButton = form->Button(kThrowButton);
+  throwButton->setFocus();
+  const QPoint centre = throwButton->mapTo(form.get(), throwButton->rect().center());
+  const auto click = [&] { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, centre); };
+  plat::SetMessageBoxHook({});
+
+  bool boxSeen = false;
+  TDieShow duringBox = dsFace;
+  QTimer poll;
+  int polls = 0;
+  poll.setInterval(1);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+    if (!box && ++polls < 5000) return;
+    poll.stop();
+    if (!box) return;
+    boxSeen = true;
+    click();
+    QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    duringBox = Table.Show[0];
+    box->reject();  // No
+  });
+  poll.start();
+  form->End1Click();  // over a game: asks whether to cancel it
+
+  ASSERT_TRUE(boxSeen);
+  EXPECT_EQ(duringBox, dsCleared) << "the window threw the dice under the box";
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(Table.Show[0], dsCleared);
+  click();
+  EXPECT_EQ(Table.Show[0], dsHidden) << "the click does reach the window without a box";
 }
 
 TEST_F(ControlsTest, DisabledButtonsTakeNoClicks) {

@@ -81,9 +81,16 @@ TEST_F(SetupTest, DialogLayout) {
 }
 
 TEST_F(SetupTest, DefaultSetupWithEmptyBoxes) {
+  // The dialog's own focus is what the keyboard reaches once it is active,
+  // whether or not the platform activated it: the first name, every time.
+  NewGame([](TNewGameDialog& d) {
+    EXPECT_EQ(d.focusWidget(), d.Edit(0));
+    d.Edit(2)->setFocus();
+    Cancel(d);
+  });
   NewGame([](TNewGameDialog& d) {
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(d.Edit(i)->text().isEmpty());
-    EXPECT_TRUE(d.Edit(0)->hasFocus() || QApplication::focusWidget() == nullptr);
+    EXPECT_EQ(d.focusWidget(), d.Edit(0));
     Ok(d);
   });
   ASSERT_TRUE(dialogShown);
@@ -268,6 +275,14 @@ TEST_F(SetupTest, ClosingOverAGameNoKeepsAllYesClosesHelpAndWindow) {
   EXPECT_NE(SettingsText().find("Delay=2"), std::string::npos);
   EXPECT_NE(plat::HelpWindow("vorlik.hlp"), nullptr);
 
+  // Yes closes the help window itself, before the main window goes (which
+  // would take its help window with it).
+  answers = {plat::IDYES};
+  EXPECT_TRUE(form->FormCloseQuery());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(plat::HelpWindow("vorlik.hlp"), nullptr);
+
+  form->Contents1Click();
   answers = {plat::IDYES};
   form->End1Click();
   EXPECT_FALSE(form->isVisible());
