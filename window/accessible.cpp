@@ -258,6 +258,9 @@ void TTableAccess::ChallengeStarted(bool liar, int seat) {
   picture_.Liar = liar;
   picture_.Loser = seat;
   picture_.LoserName = Table.Name[seat];
+  // The dice were just shown to everybody.
+  picture_.Revealed[0] = Table.Die[0];
+  picture_.Revealed[1] = Table.Die[1];
   Announce(before, TTablePart::Outcome);
 }
 
@@ -367,9 +370,12 @@ QString TTableAccess::TextOf(const TPicture& p, TTablePart part) const {
     case TTablePart::Outcome:
       if (p.LoserName.empty() && !p.OutcomeShown)
         return QCoreApplication::translate("TTableAccess", "No challenge yet");
-      return (p.Liar ? QCoreApplication::translate("TTableAccess", "Liar! %1 loses a point.")
-                     : QCoreApplication::translate("TTableAccess", "Sorry! %1 loses a point."))
-          .arg(FromUtf8(p.LoserName));
+      return (p.Liar ? QCoreApplication::translate(
+                           "TTableAccess", "Liar! %1 loses a point. The dice were %2 and %3.")
+                     : QCoreApplication::translate(
+                           "TTableAccess", "Sorry! %1 loses a point. The dice were %2 and %3."))
+          .arg(FromUtf8(p.LoserName), QString::number(p.Revealed[0]),
+               QString::number(p.Revealed[1]));
     case TTablePart::Winner:
       if (p.WinnerName.empty() && !p.WinnerShown)
         return QCoreApplication::translate("TTableAccess", "No winner yet");

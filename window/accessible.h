@@ -69,6 +69,7 @@ class TTableAccess {
     bool Liar = false;
     int Loser = 0;
     std::string LoserName;
+    int Revealed[2] = {0, 0};  // the dice the challenge showed
     bool WinnerShown = false;
     int WinnerSeat = 0;
     std::string WinnerName;

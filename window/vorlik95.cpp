@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 
 #include "core/calls.h"
@@ -40,6 +41,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
   timer1_.SetEnabled(false);
   timer1_.OnTimer = [this] { Timer1Timer(); };
   ConnectEvents();
+  // The button Qt adds to the menu bar for menus that no longer fit it.
+  if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
+    more->setAccessibleName(tr("More menus"));
+    if (more->menu()) more->menu()->setAccessibleName(tr("More menus"));
+  }
   SetWindowOps(this);
   FormCreate();
 }

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// Playing from the keyboard: where the focus goes, and what Return, Enter,
+// Space and Tab do, sent to the window as a keyboard would.
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+#include "fixture.h"
+
+namespace vorlik::test {
+namespace {
+
+class KeyboardTest : public WindowFixture {
+ protected:
+  // Keys go to whatever has the focus in the window.
+  void Key(Qt::Key key) { QTest::keyClick(form->windowHandle(), key); }
+  QWidget* Focus() const { return form->focusWidget(); }
+  QWidget* FirstEnabled() const {
+    for (int b = 1; b <= kButtonCount; ++b)
+      if (form->Button(b)->isEnabled()) return form->Button(b);
+    return nullptr;
+  }
+
+  // Game, New with the dialog driven by act; a running game is given up.
+  void NewGame(const std::function<void(TNewGameDialog&)>& act) {
+    if (Table.Running) answers.push_back(plat::IDYES);
+    bool shown = false;
+    QTimer::singleShot(0, form.get(), [&] {
+      shown = newGame->isVisible();
+      if (shown) act(*newGame);
+    });
+    form->New1Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown) << "the setup dialog did not open";
+  }
+  static QPushButton* DialogButton(TNewGameDialog& d, const char* name) {
+    return d.findChild<QPushButton*>(name);
+  }
+};
+
+// Oskel (a person) against Vinta (the computer), from the setup dialog to the
+// person's next turn: Return, Space and Tab only, the mouse only on Show Dice.
+TEST_F(KeyboardTest, RoundAgainstTheComputerFromTheKeyboard) {
+  form->ShowComputer1Click();  // no pauses
+  NewGame([](TNewGameDialog& d) { QTest::keyClick(d.Edit(0), Qt::Key_Return); });
+  ASSERT_TRUE(Table.Running);
+  ASSERT_EQ(Table.Kind[1], skCpu);
+  EXPECT_EQ(Focus(), form->Button(kThrowButton));
+
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Table.Show[0], dsHidden) << "Space did not throw";
+  QTest::mousePress(form->Button(kShowButton), Qt::LeftButton);
+  QTest::mouseRelease(form->Button(kShowButton), Qt::LeftButton);
+  // Tab finds the lowest call, the first enabled button after Show Dice.
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), form->Button(ButtonOfRank(1)));
+  Key(Qt::Key_Return);
+  ASSERT_NE(Table.CallRank, 1) << "Return did not call, or the computer did not answer";
+  // The computer has answered; the person is to act on the first enabled button.
+  ASSERT_TRUE(Table.Running);
+  EXPECT_EQ(Table.Current, 0);
+  EXPECT_EQ(Focus(), FirstEnabled());
+}
+
+// Between two people the turn changes hands at every call and challenge; the
+// keyboard follows it to the first enabled button.
+TEST_F(KeyboardTest, EveryTurnStartsOnTheFirstEnabledButton) {
+  StartTable({skHuman, skHuman});
+  form->Button(kThrowButton)->setFocus();
+  Key(Qt::Key_Space);
+  Key(Qt::Key_Tab);  // Show Dice
+  Key(Qt::Key_Tab);  // "31"
+  Key(Qt::Key_Enter);
+  ASSERT_EQ(Table.CallRank, 1);
+  EXPECT_EQ(Focus(), form->Button(kThrowButton));
+  // A raise to Vorlik leaves only "Liar !" to the next seat.
+  form->Button(ButtonOfRank(21))->setFocus();
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Table.CallRank, 21);
+  EXPECT_EQ(Focus(), form->Button(kLiarButton));
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Table.CallRank, 0) << "Return did not challenge";
+  EXPECT_EQ(Focus(), form->Button(kThrowButton));
+}
+
+// In the setup dialog Return presses the focused button; from a name box it
+// is OK's. A focused Cancel cancels, and the running game goes on.
+TEST_F(KeyboardTest, ReturnInTheSetupDialog) {
+  struct Case {
+    const char* focus;
+    Qt::Key key;
+    bool accepted;
+  };
+  for (const Case c :
+       {Case{"CancelBtn", Qt::Key_Return, false}, Case{"CancelBtn", Qt::Key_Enter, false},
+        Case{"OKBtn", Qt::Key_Return, true}, Case{"Edit3", Qt::Key_Return, true}}) {
+    SCOPED_TRACE(c.focus);
+    StartTable({skHuman, skHuman});
+    form->Button(kThrowButton)->setFocus();
+    Key(Qt::Key_Space);
+    const TTableState before = Table;
+    NewGame([&](TNewGameDialog& d) {
+      QWidget* w = d.findChild<QWidget*>(c.focus);
+      ASSERT_TRUE(w);
+      w->setFocus();
+      QTest::keyClick(w, c.key);
+    });
+    EXPECT_FALSE(newGame->isVisible());
+    EXPECT_EQ(newGame->Accepted, c.accepted ? 1 : 0);
+    if (c.accepted) {
+      EXPECT_EQ(Table.Show[0], dsCleared) << "no new game";
+    } else {
+      EXPECT_EQ(Table.Show[0], before.Show[0]);
+      EXPECT_EQ(Table.Die[0], before.Die[0]);
+      EXPECT_TRUE(form->Button(kShowButton)->isEnabled()) << "the game did not go on";
+    }
+    EXPECT_EQ(Focus(), form->Button(kThrowButton));
+  }
+}
+
+}  // namespace
+}  // namespace vorlik::test
