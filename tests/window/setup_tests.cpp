@@ -67,7 +67,10 @@ TEST_F(SetupTest, DialogLayout) {
   EXPECT_EQ(newGame->windowTitle().toStdString(), "New Game Setup");
   EXPECT_EQ(newGame->size(), QSize(355, 235));
   EXPECT_TRUE(newGame->windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_FALSE(newGame->windowFlags() & Qt::WindowCloseButtonHint);
+  // A close button (counting as Cancel) and no minimise or maximise.
+  EXPECT_TRUE(newGame->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(newGame->windowFlags() &
+               (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(newGame->Edit(0)->geometry(), QRect(24, 40, 121, 21));
   EXPECT_EQ(newGame->Edit(3)->geometry(), QRect(24, 136, 121, 21));
   EXPECT_EQ(newGame->findChild<QPushButton*>("OKBtn")->geometry(), QRect(95, 196, 75, 25));
