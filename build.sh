@@ -57,6 +57,24 @@ case "${1:-}" in
     configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_TESTS=ON -DVORLIK_BENCH=ON \
       -DVORLIK_E2E=ON
     ctest --test-dir build --output-on-failure --timeout 900 -j "$(nproc)"
+    # Root passes every permission check, so the settings suites run once more
+    # as nobody, from a copy that user can read, to see refusals really happen.
+    if [ "$(id -u)" -eq 0 ]; then
+      unprivileged=$(mktemp -d)
+      chmod 755 "$unprivileged"
+      cp build/tests/platform/vorlik_platform_tests build/tests/faults/fault_tests \
+        build/tests/faults/injected_fault_tests "$unprivileged/"
+      mkdir -m 700 "$unprivileged/home" "$unprivileged/run"
+      chown nobody:nogroup "$unprivileged/home" "$unprivileged/run"
+      for suite in vorlik_platform_tests:'Profile*' fault_tests:'*' injected_fault_tests:'*'; do
+        echo "As nobody: $suite"
+        (cd "$unprivileged/home" && setpriv --reuid=nobody --regid=nogroup --clear-groups \
+          env -i PATH="$PATH" LANG=C.UTF-8 HOME="$unprivileged/home" TMPDIR="$unprivileged/home" \
+          XDG_RUNTIME_DIR="$unprivileged/run" QT_QPA_PLATFORM=offscreen \
+          "$unprivileged/${suite%%:*}" --gtest_brief=1 --gtest_filter="${suite#*:}")
+      done
+      rm -rf "$unprivileged"
+    fi
     # The core and its tests alone, with Qt out of reach: they must not need it.
     configure_build build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_GUI=OFF \
       -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DVORLIK_BENCH=OFF -DVORLIK_E2E=OFF
