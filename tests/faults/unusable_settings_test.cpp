@@ -25,16 +25,15 @@ struct TCase {
   std::string name0;
 };
 
-// Everything below a folder, with kinds, modes and contents; the writers'
-// empty lock file beside the settings does not count.
+// Everything below a folder, with inodes, links, kinds, modes and contents.
 std::string Snapshot(const std::string& dir) {
   std::string s;
   std::error_code ec;
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec)) {
-    if (e.path().filename() == "vorlik.ini.lock") continue;
     struct stat st {};
     ::lstat(e.path().c_str(), &st);
-    s += e.path().string() + " " + std::to_string(st.st_mode) + " ";
+    s += e.path().string() + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_nlink) +
+         " " + std::to_string(st.st_mode) + " ";
     if (S_ISREG(st.st_mode)) {
       std::ifstream in(e.path(), std::ios::binary);
       s += std::string(std::istreambuf_iterator<char>(in), {});
@@ -104,12 +103,24 @@ TEST_F(UnusableSettingsTest, DefaultsPlayOnAndNothingIsTouched) {
          ::chmod(dir.c_str(), 0500);
        },
        0, "Ro"},
+      {"a read-only file", true,
+       [](const std::string& dir) {
+         Write(dir + "/vorlik.ini", "[Game]\nDelay=0\nPlayer1=Rf\n");
+         ::chmod((dir + "/vorlik.ini").c_str(), 0444);
+       },
+       0, "Rf"},
+      {"a file with a second hard link", false,
+       [](const std::string& dir) {
+         Write(dir + "/vorlik.ini", "[Game]\nDelay=0\nPlayer1=Hl\n");
+         ASSERT_EQ(::link((dir + "/vorlik.ini").c_str(), (dir + "/kept.ini").c_str()), 0);
+       },
+       0, "Hl"},
   };
   const std::string root = configDir.path().toStdString();
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.needsPermissions && ::geteuid() == 0) {
-      std::printf("skipped as root: %s\n", c.what);
+      std::printf("skipped as root (build.sh runs it as nobody): %s\n", c.what);
       continue;
     }
     const std::string dir = root + "/case";
