@@ -5,7 +5,11 @@
 
 #include <QFontInfo>
 #include <QPaintEvent>
+#include <QPushButton>
+#include <functional>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "widget_util.h"
@@ -183,6 +187,14 @@ TEST(Bitmap, MissingResourceLeavesBitmapEmpty) {
   EXPECT_TRUE(bmp.Image().isNull());
 }
 
+TEST(Bitmap, EachResourceIsDecodedOnce) {
+  TBitmap a, b;
+  ASSERT_TRUE(a.LoadFromResourceID(7));
+  ASSERT_TRUE(b.LoadFromResourceID(7));
+  EXPECT_EQ(a.Image().cacheKey(), b.Image().cacheKey()) << "the same decoded pixels";
+  EXPECT_EQ(a.Image().pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
+}
+
 TEST_F(CanvasTest, InvalidateErasesAndRunsOnPaintOnceAtNextPaint) {
   canvas.Brush.Color = clRed;
   canvas.FillRect({0, 0, 10, 10});  // drawn outside paint: erased by the repaint
@@ -250,6 +262,71 @@ TEST_F(CanvasTest, DrawWhileRepaintIsPendingShowsAndKeepsThePendingRepaint) {
   QApplication::processEvents();
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(ScreenPixel(area, 35, 35), clGreen);
+}
+
+// The area with buttons on it, as the main window has: a draw while a full
+// repaint is pending pushes its own pixels only, so no button repaints, and
+// the screen shows exactly the retained image after each draw.
+TEST_F(CanvasTest, DrawWithRepaintPendingPushesOnlyItsPixels) {
+  std::vector<std::unique_ptr<QPushButton>> buttons;
+  std::vector<std::unique_ptr<TPaintCounter>> buttonPaints;
+  for (const QRect& g :
+       {QRect(200, 10, 60, 25), QRect(200, 100, 60, 25), QRect(10, 200, 250, 25)}) {
+    buttons.push_back(std::make_unique<QPushButton>("B", &area));
+    buttons.back()->setGeometry(g);
+    buttons.back()->show();
+    buttonPaints.push_back(std::make_unique<TPaintCounter>(*buttons.back()));
+  }
+  // Shown buttons are painted over a few rounds of the loop.
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_GT(buttonPaints[0]->Count, 0);
+  const auto onScreenAsInImage = [&] {
+    for (int y = 0; y < area.height(); ++y)
+      for (int x = 0; x < area.width(); ++x) {
+        bool underButton = false;
+        for (const auto& b : buttons) underButton |= b->geometry().contains(x, y);
+        if (!underButton && ScreenPixel(area, x, y) != canvas.Pixel(x, y))
+          return testing::AssertionFailure() << "screen differs at " << x << "," << y;
+      }
+    return testing::AssertionSuccess();
+  };
+  for (auto& counter : buttonPaints) counter->Count = 0;
+
+  TBitmap bmp;
+  ASSERT_TRUE(bmp.LoadFromResourceID(7));
+  area.Invalidate();
+  const std::vector<std::pair<const char*, std::function<void()>>> draws = {
+      {"fill",
+       [&] {
+         canvas.FillRect({20, 20, 120, 90});
+       }},
+      {"fill beside a button",
+       [&] {
+         canvas.FillRect({150, 95, 199, 130});
+       }},
+      {"text", [&] { canvas.TextOut(30, 150, "Points to top:"); }},
+      {"bitmap", [&] { canvas.Draw(60, 40, bmp); }},
+  };
+  TColor colour = clRed;
+  for (const auto& [name, draw] : draws) {
+    SCOPED_TRACE(name);
+    canvas.Brush.Color = colour;
+    canvas.Font.Color = clWhite;
+    colour = colour == clRed ? kBlue : clRed;
+    draw();
+    EXPECT_TRUE(onScreenAsInImage());
+    for (std::size_t i = 0; i < buttonPaints.size(); ++i)
+      EXPECT_EQ(buttonPaints[i]->Count, 0) << "button " << i;
+    EXPECT_TRUE(area.PaintPending());
+    EXPECT_EQ(paints, 0);
+  }
+  EXPECT_EQ(ScreenPixel(area, 25, 25), clRed);
+
+  QApplication::processEvents();
+  EXPECT_EQ(paints, 1) << "the event loop runs the repaint, once";
+  EXPECT_FALSE(area.PaintPending());
+  EXPECT_TRUE(onScreenAsInImage());
+  EXPECT_EQ(ScreenPixel(area, 25, 25), clGreen);
 }
 
 TEST_F(CanvasTest, PaintNowRunsPendingRepaintSynchronously) {
