@@ -37,7 +37,7 @@ bool CheckForWinner() {
   int winner = 0;
   for (int i = 0; i < kSeats; ++i)
     if (IsLive(i)) winner = i;
-  Window().ShowWarning(WinnerText(Table.Name[winner]));
+  Window().ShowWinner(Table.Name[winner]);
   Table.Running = false;
   ClearRoundGroup();
   Window().InvalidateWindow();

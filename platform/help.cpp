@@ -6,12 +6,14 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <map>
 
+#include "platform/language.h"
 #include "platform/msgbox.h"
 
 namespace plat {
@@ -44,15 +46,36 @@ QString DocumentName(const QString& helpFile) {
   return helpFile;
 }
 
-QString FindDocument(const std::string& helpFile) {
-  const QString name = DocumentName(QString::fromStdString(helpFile));
-  if (name.contains(QLatin1Char('/'))) {
-    const QFileInfo info(name);
-    return info.isFile() && info.isReadable() ? info.absoluteFilePath() : QString();
+// The document in the interface language first, then the English one:
+// "name.html" in "pt_BR" is looked for as "name.pt_BR.html", "name.pt.html"
+// and "name.html".
+QStringList LocalisedNames(const QString& name) {
+  QStringList names;
+  const QString language = QString::fromStdString(UiLanguage());
+  const int slash = static_cast<int>(name.lastIndexOf(QLatin1Char('/')));
+  const int dot = static_cast<int>(name.lastIndexOf(QLatin1Char('.')));
+  if (!language.isEmpty() && dot > slash) {
+    const QString stem = name.left(dot + 1);
+    const QString extension = name.mid(dot);
+    names << stem + language + extension;
+    const int underscore = static_cast<int>(language.indexOf(QLatin1Char('_')));
+    if (underscore > 0) names << stem + language.left(underscore) + extension;
   }
-  for (const std::string& dir : HelpSearchPath()) {
-    const QFileInfo info(QDir(QString::fromStdString(dir)), name);
-    if (info.isFile() && info.isReadable()) return info.absoluteFilePath();
+  names << name;
+  return names;
+}
+
+QString FindDocument(const std::string& helpFile) {
+  for (const QString& name : LocalisedNames(DocumentName(QString::fromStdString(helpFile)))) {
+    if (name.contains(QLatin1Char('/'))) {
+      const QFileInfo info(name);
+      if (info.isFile() && info.isReadable()) return info.absoluteFilePath();
+      continue;
+    }
+    for (const std::string& dir : HelpSearchPath()) {
+      const QFileInfo info(QDir(QString::fromStdString(dir)), name);
+      if (info.isFile() && info.isReadable()) return info.absoluteFilePath();
+    }
   }
   return QString();
 }
@@ -76,7 +99,8 @@ class TOwnerWatch : public QObject {
   QWidget* help_;
 };
 
-QWidget* MakeWindow(QWidget* owner, const QString& document) {
+// fallbackTitle: shown when the document has none, "<help file's base name> Help".
+QWidget* MakeWindow(QWidget* owner, const QString& document, const QString& fallbackTitle) {
   auto* window = new QWidget(owner, Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   if (owner) new TOwnerWatch(owner->window(), window);
@@ -86,7 +110,6 @@ QWidget* MakeWindow(QWidget* owner, const QString& document) {
   browser->setOpenExternalLinks(true);
   layout->addWidget(browser);
 
-  const QString fallbackTitle = QFileInfo(document).completeBaseName() + QLatin1String(" Help");
   const auto retitle = [window, browser, fallbackTitle] {
     const QString title = browser->documentTitle();
     window->setWindowTitle(title.isEmpty() ? fallbackTitle : title);
@@ -131,13 +154,19 @@ bool WinHelp(QWidget* owner, const std::string& helpFile, unsigned command) {
 
   const QString document = FindDocument(helpFile);
   if (document.isEmpty()) {
-    MessageBox(owner, "The help file " + helpFile + " could not be found.", "",
-               MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(
+        owner,
+        FillIn(QCoreApplication::translate("plat::Help", "The help file %1 could not be found."),
+               helpFile),
+        "", MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   QPointer<QWidget>& window = Windows()[WindowKey(helpFile)];
   if (!window) {
-    window = MakeWindow(owner, document);
+    const QString base =
+        QFileInfo(DocumentName(QString::fromStdString(helpFile))).completeBaseName();
+    window =
+        MakeWindow(owner, document, QCoreApplication::translate("plat::Help", "%1 Help").arg(base));
   } else if (auto* browser = window->findChild<QTextBrowser*>()) {
     // Back to the contents, picking up a document that changed meanwhile.
     browser->setSource(QUrl::fromLocalFile(document));

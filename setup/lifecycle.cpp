@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "setup/lifecycle.h"
 
+#include <QCoreApplication>
+
 #include "core/round.h"
 #include "core/table.h"
 #include "core/window_ops.h"
@@ -14,12 +16,14 @@ namespace vorlik {
 
 namespace {
 
-constexpr const char* kCancelQuestion = "Do you want to cancel the current game ?";
+constexpr const char* kCancelQuestion =
+    QT_TRANSLATE_NOOP("vorlik::Lifecycle", "Do you want to cancel the current game ?");
 constexpr const char* kDefaultNames[kSeats] = {"Oskel", "Vinta", "Parvo", "Tuvek"};
 
 bool AskCancelGame(QWidget* owner) {
-  return plat::MessageBox(owner, kCancelQuestion, "", plat::MB_YESNO | plat::MB_ICONQUESTION) ==
-         plat::IDYES;
+  return plat::MessageBox(
+             owner, QCoreApplication::translate("vorlik::Lifecycle", kCancelQuestion).toStdString(),
+             "", plat::MB_YESNO | plat::MB_ICONQUESTION) == plat::IDYES;
 }
 
 }  // namespace
@@ -61,8 +65,11 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
   for (TSeatKind kind : Table.Kind) empty += kind == skNone ? 1 : 0;
   Table.Running = empty < 3;
   if (!Table.Running) {
-    plat::MessageBox(owner, "You need at least two players", "",
-                     plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    plat::MessageBox(
+        owner,
+        QCoreApplication::translate("vorlik::Lifecycle", "You need at least two players")
+            .toStdString(),
+        "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
     // A dropped game may have left play buttons on over a table that may have
     // no live seat: switch them all off and redraw the table as it now is.
     DisableAllButtons();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "setup/newgame.h"
 
+#include <QCoreApplication>
+
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "setup/centre.h"
@@ -14,7 +16,7 @@ TNewGameDialog::TNewGameDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       ui_(std::make_unique<Ui::TNewGameDialog>()) {
-  setWindowTitle(QStringLiteral("New Game Setup"));
+  setWindowTitle(QCoreApplication::translate("TNewGameDialog", "New Game Setup"));
   setFont(plat::MakeQFont(plat::TFont{}));
   setFixedSize(355, 235);
   plat::RefuseMinimiseWhileModal(this);

@@ -21,7 +21,7 @@ void TForm1::StartChallengeMessage(bool liar, int seat) {
 void TForm1::Timer1Timer() {
   plat::TCanvas& canvas = Canvas();
   blink_.BlinkTicks += 1;
-  const std::string text = blink_.BlinkLiar ? "Liar!" : "Sorry!";
+  const std::string text = (blink_.BlinkLiar ? tr("Liar!") : tr("Sorry!")).toStdString();
   const int w = canvas.TextWidth(text);
   canvas.Font.Color = blink_.BlinkOn ? plat::clRed : plat::clGreen;
   canvas.TextOut(160 * blink_.BlinkSeat + 75 - w / 2, 400, text);

@@ -66,7 +66,7 @@ void TForm1::DrawTable() {
 
   canvas.Font.Size = 11;
   canvas.Font.Name = "Arial";
-  canvas.TextOut(515, 270, "Points to top:");
+  canvas.TextOut(515, 270, tr("Points to top:").toStdString());
   const std::string value = std::to_string(Table.CallValue);
   canvas.TextOut(557 - canvas.TextWidth(value) / 2, 298, value);
   access_.TableDrawn();

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "core/clock.h"
+#include "platform/language.h"
 #include "platform/msgbox.h"
 #include "platform/wait.h"
 #include "setup/info.h"
@@ -26,7 +27,8 @@ class TApplication final : public QApplication {
     } catch (const std::exception& e) {
       plat::MessageBox(activeWindow(), e.what(), "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
     } catch (...) {
-      plat::MessageBox(activeWindow(), "Unexpected error", "",
+      plat::MessageBox(activeWindow(),
+                       translate("vorlik::Program", "Unexpected error").toStdString(), "",
                        plat::MB_OK | plat::MB_ICONEXCLAMATION);
     }
     return false;
@@ -55,6 +57,7 @@ int RunProgram(int argc, char** argv) {
   TApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("vorlik"));
   app.setApplicationDisplayName(QString());
+  plat::InstallTranslations(QStringLiteral(":/translations"), QStringLiteral("vorlik"));
   app.setWindowIcon(ApplicationIcon());
   TWindowClock clock;
   SetClock(&clock);

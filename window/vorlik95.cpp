@@ -13,6 +13,7 @@
 #include "core/round.h"
 #include "core/table.h"
 #include "platform/colors.h"
+#include "platform/language.h"
 #include "platform/msgbox.h"
 #include "setup/lifecycle.h"
 #include "setup/newgame.h"
@@ -212,6 +213,10 @@ void TForm1::ShowWarning(const std::string& text) {
   if (winner) access_.WinnerShown();
   plat::MessageBox(this, text, "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
   if (winner) access_.WinnerHidden();
+}
+
+void TForm1::ShowWinner(const std::string& name) {
+  ShowWarning(plat::FillIn(tr("...and the winner is: %1 !"), name));
 }
 
 }  // namespace vorlik

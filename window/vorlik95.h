@@ -58,6 +58,7 @@ class TForm1 : public QMainWindow, public TWindowOps {
   void InvalidateWindow() override;
   void StartChallengeMessage(bool liar, int seat) override;
   void ShowWarning(const std::string& text) override;
+  void ShowWinner(const std::string& name) override;
 
   plat::TClientArea& ClientArea() const;
   plat::TCanvas& Canvas() const;

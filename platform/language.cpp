@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "platform/language.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QString>
+#include <QTranslator>
+#include <cstdlib>
+#include <memory>
+
+namespace plat {
+
+namespace {
+
+std::string Value(const TGetEnv& getEnv, const char* name) {
+  const char* v = getEnv(name);
+  return v ? std::string(v) : std::string();
+}
+
+// "de_DE.UTF-8@euro" -> "de_DE".
+std::string LanguageOf(const std::string& entry) {
+  return entry.substr(0, entry.find_first_of(".@"));
+}
+
+bool IsCLocale(const std::string& locale) {
+  const std::string base = LanguageOf(locale);
+  return base.empty() || base == "C" || base == "POSIX";
+}
+
+std::vector<std::unique_ptr<QTranslator>>& Installed() {
+  static std::vector<std::unique_ptr<QTranslator>> translators;
+  return translators;
+}
+
+std::string& Chosen() {
+  static std::string language;
+  return language;
+}
+
+QString CatalogueFile(const QString& dir, const QString& name, const std::string& language) {
+  return dir + QLatin1Char('/') + name + QLatin1Char('_') + QString::fromStdString(language) +
+         QLatin1String(".qm");
+}
+
+}  // namespace
+
+std::vector<std::string> MessageLanguages(const TGetEnv& getEnv) {
+  std::string locale = Value(getEnv, "LC_ALL");
+  if (locale.empty()) locale = Value(getEnv, "LC_MESSAGES");
+  if (locale.empty()) locale = Value(getEnv, "LANG");
+  if (IsCLocale(locale)) return {};
+
+  const std::string list = Value(getEnv, "LANGUAGE");
+  if (list.empty()) return {LanguageOf(locale)};
+  std::vector<std::string> languages;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string entry = LanguageOf(list.substr(start, end - start));
+    if (!entry.empty()) languages.push_back(entry);
+    start = end + 1;
+  }
+  return languages;
+}
+
+std::vector<std::string> MessageLanguages() {
+  return MessageLanguages([](const char* name) { return std::getenv(name); });
+}
+
+std::string ChooseLanguage(const std::vector<std::string>& wanted,
+                           const std::function<bool(const std::string&)>& available) {
+  for (const std::string& entry : wanted) {
+    const std::string language = entry.substr(0, entry.find('_'));
+    if (language == "en" || language == "C" || language == "POSIX") return "";
+    if (available(entry)) return entry;
+    if (language != entry && available(language)) return language;
+  }
+  return "";
+}
+
+std::string InstallTranslations(const QString& dir, const QString& name) {
+  for (const auto& translator : Installed()) QCoreApplication::removeTranslator(translator.get());
+  Installed().clear();
+
+  Chosen() = ChooseLanguage(MessageLanguages(), [&](const std::string& language) {
+    return QFileInfo::exists(CatalogueFile(dir, name, language));
+  });
+  if (Chosen().empty()) return Chosen();
+
+  auto own = std::make_unique<QTranslator>();
+  if (own->load(CatalogueFile(dir, name, Chosen()))) {
+    QCoreApplication::installTranslator(own.get());
+    Installed().push_back(std::move(own));
+  }
+  // Qt's standard buttons and dialogs; missing when its translations are not
+  // installed, and then they stay English.
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(QLatin1String("qtbase_") + QString::fromStdString(Chosen()),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt.get());
+    Installed().push_back(std::move(qt));
+  }
+  return Chosen();
+}
+
+const std::string& UiLanguage() {
+  return Chosen();
+}
+
+std::string FillIn(const QString& pattern, const std::string& text) {
+  const std::string utf8 = pattern.toStdString();
+  const std::size_t at = utf8.find("%1");
+  if (at == std::string::npos) return utf8;
+  return utf8.substr(0, at) + text + utf8.substr(at + 2);
+}
+
+}  // namespace plat

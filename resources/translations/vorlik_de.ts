@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: MIT -->
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Throw Dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Liar !</source>
+        <translation>Lügner!</translation>
+    </message>
+    <message>
+        <source>Show Dice</source>
+        <translation>Würfel zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Show Computer</source>
+        <translation>&amp;Computer zuschauen</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About TALVO! Vorlik</source>
+        <translation>Über TALVO! Vorlik</translation>
+    </message>
+</context>
+<context>
+    <name>TNewGameDialog</name>
+    <message>
+        <source>New Game Setup</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Name of player 1</source>
+        <translation>Name von Spieler 1</translation>
+    </message>
+    <message>
+        <source>Name of player 2</source>
+        <translation>Name von Spieler 2</translation>
+    </message>
+    <message>
+        <source>Name of player 3</source>
+        <translation>Name von Spieler 3</translation>
+    </message>
+    <message>
+        <source>Name of player 4</source>
+        <translation>Name von Spieler 4</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 1: Human</source>
+        <translation>Spieler 1: Mensch</translation>
+    </message>
+    <message>
+        <source>Player 1: Computer</source>
+        <translation>Spieler 1: Computer</translation>
+    </message>
+    <message>
+        <source>Player 1: None</source>
+        <translation>Spieler 1: leer</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Player 2: Human</source>
+        <translation>Spieler 2: Mensch</translation>
+    </message>
+    <message>
+        <source>Player 2: Computer</source>
+        <translation>Spieler 2: Computer</translation>
+    </message>
+    <message>
+        <source>Player 2: None</source>
+        <translation>Spieler 2: leer</translation>
+    </message>
+    <message>
+        <source>Player 3</source>
+        <translation>Spieler 3</translation>
+    </message>
+    <message>
+        <source>Player 3: Human</source>
+        <translation>Spieler 3: Mensch</translation>
+    </message>
+    <message>
+        <source>Player 3: Computer</source>
+        <translation>Spieler 3: Computer</translation>
+    </message>
+    <message>
+        <source>Player 3: None</source>
+        <translation>Spieler 3: leer</translation>
+    </message>
+    <message>
+        <source>Player 4</source>
+        <translation>Spieler 4</translation>
+    </message>
+    <message>
+        <source>Player 4: Human</source>
+        <translation>Spieler 4: Mensch</translation>
+    </message>
+    <message>
+        <source>Player 4: Computer</source>
+        <translation>Spieler 4: Computer</translation>
+    </message>
+    <message>
+        <source>Player 4: None</source>
+        <translation>Spieler 4: leer</translation>
+    </message>
+</context>
+<context>
+    <name>TTableAccess</name>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>No game</source>
+        <translation>Kein Spiel</translation>
+    </message>
+    <message>
+        <source>%1 to act</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>Die %1: not on the table</source>
+        <translation>Würfel %1: nicht auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>Die %1: face down</source>
+        <translation>Würfel %1: verdeckt</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Würfel %1: %2</translation>
+    </message>
+    <message>
+        <source>No call stands</source>
+        <translation>Keine Ansage</translation>
+    </message>
+    <message>
+        <source>Standing call: %1</source>
+        <translation>Aktuelle Ansage: %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Punktetafel</translation>
+    </message>
+    <message>
+        <source>No challenge yet</source>
+        <translation>Noch nicht angezweifelt</translation>
+    </message>
+    <message>
+        <source>No winner yet</source>
+        <translation>Noch kein Gewinner</translation>
+    </message>
+    <message>
+        <source>%1 wins the game.</source>
+        <translation>%1 gewinnt das Spiel.</translation>
+    </message>
+    <message>
+        <source>Seat %1: empty</source>
+        <translation>Platz %1: leer</translation>
+    </message>
+    <message>
+        <source>%1, points: %2, to act</source>
+        <translation>%1, Punkte: %2, am Zug</translation>
+    </message>
+    <message>
+        <source>%1, points: %2</source>
+        <translation>%1, Punkte: %2</translation>
+    </message>
+    <message>
+        <source>Liar! %1 loses a point. The dice were %2 and %3.</source>
+        <translation>Lügner! %1 verliert einen Punkt. Die Würfel zeigten %2 und %3.</translation>
+    </message>
+    <message>
+        <source>Sorry! %1 loses a point. The dice were %2 and %3.</source>
+        <translation>Pech! %1 verliert einen Punkt. Die Würfel zeigten %2 und %3.</translation>
+    </message>
+</context>
+<context>
+    <name>plat::Help</name>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Hilfe zu %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlik::Lifecycle</name>
+    <message>
+        <source>Do you want to cancel the current game ?</source>
+        <translation>Möchten Sie das laufende Spiel abbrechen?</translation>
+    </message>
+    <message>
+        <source>You need at least two players</source>
+        <translation>Es braucht mindestens zwei Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>vorlik::Program</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>vorlik::TForm1</name>
+    <message>
+        <source>Liar!</source>
+        <translation>Lügner!</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Pech!</translation>
+    </message>
+    <message>
+        <source>Points to top:</source>
+        <translation>Zu schlagen:</translation>
+    </message>
+    <message>
+        <source>...and the winner is: %1 !</source>
+        <translation>...und es gewinnt: %1 !</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <translation>Weitere Menüs</translation>
+    </message>
+</context>
+</TS>
