@@ -17,24 +17,6 @@ namespace vorlik {
 
 namespace {
 
-// Shows an exception that escapes an event handler, and goes on.
-class TApplication final : public QApplication {
- public:
-  using QApplication::QApplication;
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-      plat::MessageBox(activeWindow(), e.what(), "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
-    } catch (...) {
-      plat::MessageBox(activeWindow(),
-                       translate("vorlik::Program", "Unexpected error").toStdString(), "",
-                       plat::MB_OK | plat::MB_ICONEXCLAMATION);
-    }
-    return false;
-  }
-};
-
 // The system clock, whose naps keep the windows alive (platform/wait.h).
 class TWindowClock final : public TClock {
  public:
@@ -43,6 +25,18 @@ class TWindowClock final : public TClock {
 };
 
 }  // namespace
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    plat::MessageBox(activeWindow(), e.what(), "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+  } catch (...) {
+    plat::MessageBox(activeWindow(), translate("vorlik::Program", "Unexpected error").toStdString(),
+                     "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+  }
+  return false;
+}
 
 QIcon ApplicationIcon() {
   QIcon icon;

@@ -1,9 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QApplication>
+
 class QIcon;
 
 namespace vorlik {
+
+// The program's application object. An exception that escapes an event
+// handler is shown in a warning box over the active window, and the program
+// goes on.
+class TApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override;
+};
 
 // The window icon, in every size drawn for it.
 QIcon ApplicationIcon();
