@@ -33,6 +33,13 @@ void TStandardGenerator::Refill() {
   for (int i = kWords - kShift; i < kWords - 1; ++i)
     words_[i] = twist(words_[i], words_[i + 1], words_[i + kShift - kWords]);
   words_[kWords - 1] = twist(words_[kWords - 1], words_[0], words_[kShift - 1]);
+  for (int i = 0; i < kWords; ++i) {
+    std::uint32_t y = words_[i];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    out_[i] = (y ^ (y >> 18)) & 0x7fffffffu;
+  }
   index_ = 0;
 }
 

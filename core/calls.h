@@ -81,19 +81,18 @@ class TStandardGenerator {
     }
     index_ = kWords;
   }
-  std::uint32_t Next() {
+  // The next value with its top bit dropped, as RandomBelow takes it.
+  std::uint32_t Next31() {
     if (index_ == kWords) Refill();
-    std::uint32_t y = words_[index_++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    return y ^ (y >> 18);
+    return out_[index_++];
   }
 
  private:
   static constexpr int kWords = 624;
+  // Twists the state and tempers all of it into out_ in one go.
   void Refill();
   std::uint32_t words_[kWords] = {};
+  std::uint32_t out_[kWords] = {};
   int index_ = kWords;
 };
 
@@ -109,7 +108,7 @@ extern TStandardGenerator standardGenerator;
 inline int RandomBelow(int n) {
   if (n <= 0) return 0;
   const std::uint32_t v = detail::installedRandom ? detail::installedRandom->Next()
-                                                  : detail::standardGenerator.Next() & 0x7fffffffu;
+                                                  : detail::standardGenerator.Next31();
   return static_cast<int>(v % static_cast<std::uint32_t>(n));
 }
 // Seeds the generator from the wall clock in whole seconds.
