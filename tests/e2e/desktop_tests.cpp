@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <sstream>
 #include <thread>
 
@@ -241,7 +243,9 @@ class Wayland : public ::testing::Test {
     const std::string dir = runtime.path().toStdString();
     weston.emplace(std::vector<std::string>{"weston", "--backend=headless-backend.so",
                                             "--socket=wayland-vorlik", "--no-config",
-                                            "--width=1024", "--height=768"},
+                                            "--width=1024", "--height=768",
+                                            // Drawn in memory, for screenshots.
+                                            "--use-pixman", "--debug"},
                    Env{{"XDG_RUNTIME_DIR", dir}, {"WAYLAND_DISPLAY", ""}, {"DISPLAY", ""}});
     ASSERT_TRUE(WaitForFile(runtime.filePath(QStringLiteral("wayland-vorlik"))))
         << "weston did not start";
@@ -279,6 +283,19 @@ class Wayland : public ::testing::Test {
     }
   }
 
+  // The compositor's output; weston's screenshooter writes it into the
+  // folder it runs in.
+  QImage Screenshot() {
+    QDir shots(runtime.filePath(QStringLiteral("shots")));
+    shots.mkpath(QStringLiteral("."));
+    for (const QString& f : shots.entryList(QDir::Files)) shots.remove(f);
+    e2e::Run({"sh", "-c", "cd \"$0\" && exec weston-screenshooter", shots.path().toStdString()},
+             env);
+    const QStringList files = shots.entryList({QStringLiteral("*.png")}, QDir::Files);
+    if (files.isEmpty()) return {};
+    return QImage(shots.filePath(files.first())).convertToFormat(QImage::Format_RGB32);
+  }
+
   QTemporaryDir runtime;
   QTemporaryDir config;
   QTemporaryDir prefix;
@@ -288,9 +305,9 @@ class Wayland : public ::testing::Test {
 };
 
 // The program starts on Wayland and shows its window; a message box comes
-// up over it (a copy of the program without its help document makes Help,
+// up decorated (a copy of the program without its help document makes Help,
 // Contents warn).
-TEST_F(Wayland, WindowAndMessageBoxAppear) {
+TEST_F(Wayland, WindowAndADecoratedMessageBoxAppear) {
   const QString program = prefix.filePath(QStringLiteral("vorlik"));
   ASSERT_TRUE(QFile::copy(QStringLiteral(VORLIK_BINARY), program));
   Process game({program.toStdString()}, env);
@@ -301,6 +318,30 @@ TEST_F(Wayland, WindowAndMessageBoxAppear) {
   e2e::Run({DESKTOP_ATSPI_PROBE, "vorlik", "press", "Contents"}, env, &rc);
   ASSERT_EQ(rc, 0);
   EXPECT_TRUE(WaitForWindows("alert| |1|The help file vorlik.hlp could not be found."));
+
+  // The box's warning icon on screen, and above it the box's title bar: a
+  // window-modal box would come as a bare sheet, its edge just above.
+  QRect icon;
+  QImage shot;
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (icon.isEmpty() && std::chrono::steady_clock::now() < deadline) {
+    shot = Screenshot();
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QRgb p = shot.pixel(x, y);
+        if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 80) icon |= QRect(x, y, 1, 1);
+      }
+  }
+  ASSERT_FALSE(icon.isEmpty()) << "no warning icon on screen";
+  const auto light = [](QRgb p) {
+    const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
+    const int lo = std::min({qRed(p), qGreen(p), qBlue(p)});
+    return lo >= 200 && hi - lo <= 24;
+  };
+  const int x = icon.right() + 25;
+  int lightRows = 0;
+  for (int y = icon.top() - 1; y >= 0 && light(shot.pixel(x, y)); --y) ++lightRows;
+  EXPECT_GE(lightRows, 30) << "the box has no title bar above its content";
   EXPECT_TRUE(game.Running());
 }
 
