@@ -196,6 +196,22 @@ class TranslationTest : public WindowFixture {
           texts[prefix + a->objectName().toStdString() + ".text"] = a->text();
     }
 
+    // What a screen reader reads of the table, and of a challenge's outcome.
+    StartTable({skHuman, skCpu});
+    const auto readTable = [&](const std::string& when) {
+      const TTableAccess& table = form->TableAccess();
+      texts["table" + when + ".name"] = table.Name();
+      texts["table" + when + ".description"] = table.Description();
+      for (int part = 0; part < kTablePartCount; ++part) {
+        const QString text = table.Text(static_cast<TTablePart>(part));
+        if (!text.isEmpty()) texts["table" + when + "." + std::to_string(part)] = text;
+      }
+    };
+    readTable("");
+    form->StartChallengeMessage(true, 1);
+    readTable(" after a challenge");
+    while (form->Timer1().Enabled()) form->Timer1Timer();
+
     boxes.clear();
     answers = {plat::IDNO};
     StartTable({skHuman, skCpu});
