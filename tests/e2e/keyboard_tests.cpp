@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: MIT
+// The real program played from the keyboard in Xvfb: Tab, Space and Return,
+// with the mouse only to hold Show Dice.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <array>
+#include <fstream>
+
+#include "harness.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Rect {
+  int X, Y, W, H;
+};
+Rect ButtonRect(int n) {
+  if (n <= 3) return {496, 32 + 80 * (n - 1), 121, 41};
+  if (n <= 13) return {8 + 48 * (n - 4), 256, 41, 25};
+  if (n <= 23) return {8 + 48 * (n - 14), 288, 41, 25};
+  return {112, 320, 265, 25};
+}
+constexpr int kThrow = 1, kLiar = 2, kShow = 3, kLowestCall = 4;
+
+// An enabled button writes its caption in black; a disabled one in grey.
+bool Enabled(const Screen& s, int n) {
+  const Rect r = ButtonRect(n);
+  return s.CountDark(r.X + 3, r.Y + 3, r.X + r.W - 3, r.Y + r.H - 3) > 8;
+}
+// The seat written in white, or -1.
+int SeatToAct(const Screen& s) {
+  for (int i = 0; i < 4; ++i)
+    if (s.Count(kWhite, 160 * i + 5, 360, 160 * i + 146, 398) > 5) return i;
+  return -1;
+}
+// The seat under which "Liar!" or "Sorry!" shows red, or -1.
+int RedSeat(const Screen& s) {
+  for (int i = 0; i < 4; ++i)
+    if (s.Count(kRed, 160 * i + 5, 398, 160 * i + 146, 420) > 5) return i;
+  return -1;
+}
+// The call box's value: its black pixels, to tell one standing call from another.
+int CallBoxInk(const Screen& s) {
+  return s.CountDark(512, 297, 602, 317);
+}
+
+// The dice on the table: face 1..6, or 0 for a die lying face down.
+struct Die {
+  int Face, X, Y;
+  bool operator==(const Die&) const = default;
+};
+class Dice {
+ public:
+  Dice() {
+    for (int id = 299; id <= 305; ++id)
+      bitmaps_[id - 299] = QImage(QStringLiteral(VORLIK_BITMAP_DIR "/%1.bmp").arg(id))
+                               .convertToFormat(QImage::Format_RGB32);
+  }
+  std::vector<Die> On(const Screen& s) const {
+    std::vector<Die> dice;
+    for (int y = 10; y < 190; ++y)
+      for (int x = 20; x < 440; ++x) {
+        if (s.At(x, y) == kGreen && s.At(x + 25, y + 25) == kGreen) continue;
+        for (int face = 0; face <= 6; ++face)
+          if (s.Matches(bitmaps_[face], x, y)) dice.push_back({face, x, y});
+      }
+    return dice;
+  }
+  bool Two(const Screen& s, bool up) const {
+    const std::vector<Die> d = On(s);
+    return d.size() == 2 && (d[0].Face > 0) == up && (d[1].Face > 0) == up;
+  }
+
+ private:
+  std::array<QImage, 7> bitmaps_;
+};
+
+class KeyboardE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(config.isValid());
+    ASSERT_FALSE(x.Display().empty());
+    // Show Computer off: the computer answers at once.
+    std::ofstream(config.filePath("vorlik.ini").toStdString()) << "[Game]\nDelay=0\n";
+    game.emplace(x, config.path().toStdString());
+  }
+
+  std::optional<WindowBox> WaitForWindow(const std::string& title) {
+    std::vector<WindowBox> found;
+    game->WaitFor(
+        [&](const Screen&) {
+          found = game->Windows(title);
+          return !found.empty();
+        },
+        title);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+  }
+
+  // Game, New and Return: the default setup, Oskel against the computer.
+  void NewGameByKeyboard() {
+    game->FocusMain();
+    game->Key("ctrl+n");
+    const auto dialog = WaitForWindow("^New Game Setup$");
+    ASSERT_TRUE(dialog);
+    game->Focus(*dialog);
+    game->Key("Return");
+    ASSERT_TRUE(game->WaitFor(
+        [&](const Screen& s) {
+          return SeatToAct(s) == 0 && Enabled(s, kThrow) &&
+                 game->Windows("^New Game Setup$").empty();
+        },
+        "the new game"));
+    // No window manager hands the main window the keyboard back.
+    game->FocusMain();
+  }
+
+  // Holds Show Dice with the mouse, as the only pointer use.
+  void LookAtTheDice() {
+    const Rect r = ButtonRect(kShow);
+    game->Press(r.X + r.W / 2, r.Y + r.H / 2);
+    EXPECT_TRUE(game->WaitFor([&](const Screen& s) { return dice.Two(s, true); }, "the faces"));
+    game->Release();
+    EXPECT_TRUE(game->WaitFor([&](const Screen& s) { return dice.Two(s, false); }, "dice hidden"));
+  }
+
+  QTemporaryDir config;
+  XServer x;
+  std::optional<Game> game;
+  const Dice dice;
+};
+
+// The person throws with Space, looks with the mouse, calls with Tab and
+// Return, and doubts the computer's call with Tab and Return, until such a
+// challenge has taken a point.
+TEST_F(KeyboardE2E, RoundsAgainstTheComputerWithTabSpaceAndReturn) {
+  NewGameByKeyboard();
+  bool doubted = false;
+  for (int turn = 0; turn < 12 && !doubted; ++turn) {
+    SCOPED_TRACE(turn);
+    ASSERT_TRUE(game->Settle());
+    const Screen s = game->Shot();
+    ASSERT_EQ(SeatToAct(s), 0);
+    if (!Enabled(s, kLiar)) {
+      // A round of Oskel's: the keyboard is on Throw Dice, so Space throws.
+      game->Key("space");
+      ASSERT_TRUE(game->WaitFor(
+          [&](const Screen& t) { return Enabled(t, kShow) && dice.Two(t, false); }, "the throw"));
+      LookAtTheDice();
+      // Show Dice took the keyboard with the press; Tab goes on to the
+      // lowest call, and Return calls it.
+      game->Key("Tab");
+      game->Key("Return");
+      bool blinked = false;
+      ASSERT_TRUE(game->WaitFor(
+          [&](const Screen& t) {
+            blinked |= RedSeat(t) >= 0;
+            return SeatToAct(t) == 0 && !Enabled(t, kShow) && (Enabled(t, kLiar) || blinked);
+          },
+          "the computer's answer", 20s));
+      continue;
+    }
+    // The computer's call stands. The keyboard is on the first enabled
+    // button: Throw Dice, then Tab reaches "Liar !"; or "Liar !" itself.
+    if (Enabled(s, kThrow)) game->Key("Tab");
+    game->Key("Return");
+    const auto outcome =
+        game->WaitFor([&](const Screen& t) { return RedSeat(t) >= 0; }, "the outcome", 20s);
+    ASSERT_TRUE(outcome) << "Return on Liar ! did not challenge";
+    doubted = true;
+  }
+  EXPECT_TRUE(doubted) << "the computer never let a call stand";
+}
+
+// Return on a focused Cancel cancels the setup, and the game that was
+// running goes on where it was.
+TEST_F(KeyboardE2E, ReturnOnCancelKeepsTheRunningGame) {
+  NewGameByKeyboard();
+  game->Key("space");
+  const auto thrown = game->WaitFor(
+      [&](const Screen& s) { return Enabled(s, kShow) && dice.Two(s, false); }, "the throw");
+  ASSERT_TRUE(thrown);
+  const std::vector<Die> before = dice.On(*thrown);
+  const int ink = CallBoxInk(*thrown);
+
+  game->Key("ctrl+n");
+  const auto question = WaitForWindow("^ $");
+  ASSERT_TRUE(question);
+  game->Focus(*question);
+  game->Key("Return");  // Yes, drop it
+  const auto dialog = WaitForWindow("^New Game Setup$");
+  ASSERT_TRUE(dialog);
+  game->Focus(*dialog);
+  game->Key("shift+Tab");  // from the first name back to Cancel
+  game->Key("Return");
+  ASSERT_TRUE(
+      game->WaitFor([&](const Screen&) { return game->Windows("^New Game Setup$").empty(); },
+                    "the dialog to close"));
+  game->FocusMain();
+  ASSERT_TRUE(game->Settle());
+  const Screen after = game->Shot();
+  EXPECT_EQ(dice.On(after), before) << "the dice of the running game moved or went";
+  EXPECT_EQ(SeatToAct(after), 0);
+  EXPECT_TRUE(Enabled(after, kShow));
+  EXPECT_EQ(CallBoxInk(after), ink);
+  // And it plays on from the keyboard: Space throws again.
+  game->Key("space");
+  EXPECT_TRUE(
+      game->WaitFor([&](const Screen& s) { return dice.Two(s, false) && dice.On(s) != before; },
+                    "another throw"));
+}
+
+}  // namespace
+}  // namespace e2e
