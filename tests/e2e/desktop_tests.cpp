@@ -94,11 +94,15 @@ class Desktop : public ::testing::Test {
 
   // The dialog is transient for the main window, typed a dialog, and its
   // hints ask for a title bar without minimise or maximise.
-  void ExpectDialogHints(const WindowBox& dialog) {
+  // The main window's id as xprop prints it.
+  std::string MainId() const {
     std::ostringstream main;
-    main << "0x" << std::hex << game->Window().Id;
-    EXPECT_NE(Prop(XEnv(), dialog.Id, "WM_TRANSIENT_FOR").find(main.str()), std::string::npos)
-        << Prop(XEnv(), dialog.Id, "WM_TRANSIENT_FOR") << " main " << main.str();
+    main << "# 0x" << std::hex << game->Window().Id << "\n";
+    return main.str();
+  }
+  void ExpectDialogHints(const WindowBox& dialog) {
+    EXPECT_NE(Prop(XEnv(), dialog.Id, "WM_TRANSIENT_FOR").find(MainId()), std::string::npos)
+        << Prop(XEnv(), dialog.Id, "WM_TRANSIENT_FOR") << " main " << MainId();
     EXPECT_NE(Prop(XEnv(), dialog.Id, "_NET_WM_WINDOW_TYPE").find("= _NET_WM_WINDOW_TYPE_DIALOG"),
               std::string::npos);
     const std::vector<unsigned long> mwm = MotifHints(XEnv(), dialog.Id);
@@ -184,6 +188,9 @@ TEST_F(Desktop, ShortcutsRunTheirMenuCommands) {
   KeyToMain("ctrl+q");
   auto box = WaitForWindow("^ $");
   ASSERT_TRUE(box) << "Ctrl+Q over a game asks first";
+  // Modal for the whole program, yet the main window's own box.
+  EXPECT_NE(Prop(XEnv(), box->Id, "_NET_WM_STATE").find("_NET_WM_STATE_MODAL"), std::string::npos);
+  EXPECT_NE(Prop(XEnv(), box->Id, "WM_TRANSIENT_FOR").find(MainId()), std::string::npos);
   game->Focus(*box);
   game->Key("Escape");  // No
   WaitForNoWindow("^ $");
