@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -212,9 +211,6 @@ TEST_F(BadInputTest, NamesLeftAsShownAreNotWrittenBack) {
 // at most, at each place it writes: OK in the setup, the close box, End.
 // Nothing is stored meanwhile, and the game goes on.
 TEST_F(BadInputTest, HeldSettingsLockDoesNotHangTheGame) {
-  QTemporaryDir runtime;
-  ASSERT_TRUE(runtime.isValid());
-  ::setenv("XDG_RUNTIME_DIR", runtime.path().toUtf8().constData(), 1);
   const std::string file = "[Game]\nPlayer1=Old\nDelay=0\n";
   WriteSettings(file);
   const std::string lockPath = plat::ProfileLockPath(SettingsPath());
@@ -264,7 +260,6 @@ TEST_F(BadInputTest, HeldSettingsLockDoesNotHangTheGame) {
   ::waitpid(holder, nullptr, 0);
   WriteDelaySetting(2);  // free again: writes go through
   EXPECT_EQ(Stored("Delay"), "2");
-  ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ class WindowFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(configDir.isValid());
     setenv("XDG_CONFIG_HOME", configDir.path().toUtf8().constData(), 1);
+    // Settings writers lock in the runtime folder: the test's own, not the user's.
+    ASSERT_TRUE(runtimeDir.isValid());
+    setenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8().constData(), 1);
     Table = TTableState{};
     SetClock(&clock);
     SetRandomSource(&random);
@@ -107,6 +110,7 @@ class WindowFixture : public ::testing::Test {
   }
 
   QTemporaryDir configDir;
+  QTemporaryDir runtimeDir;
   TNeverWaitingClock clock;
   // Scripted values first; then a generator seeded by the window's start-up.
   TScriptedRandom random{TScriptedRandom::kGenerate};
