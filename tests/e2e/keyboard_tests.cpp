@@ -43,6 +43,16 @@ int RedSeat(const Screen& s) {
     if (s.Count(kRed, 160 * i + 5, 398, 160 * i + 146, 420) > 5) return i;
   return -1;
 }
+// The style draws the focused control's frame in its bluish highlight.
+bool FocusFrame(const Screen& s, const Rect& r) {
+  int blue = 0;
+  for (int x = r.X; x < r.X + r.W; ++x)
+    for (int y : {r.Y, r.Y + r.H - 1}) {
+      const unsigned p = s.At(x, y);
+      blue += (p & 0xFF) > ((p >> 16) & 0xFF) + 60;
+    }
+  return blue > r.W;
+}
 // The call box's value: its black pixels, to tell one standing call from another.
 int CallBoxInk(const Screen& s) {
   return s.CountDark(512, 297, 602, 317);
@@ -108,6 +118,11 @@ class KeyboardE2E : public ::testing::Test {
     const auto dialog = WaitForWindow("^New Game Setup$");
     ASSERT_TRUE(dialog);
     game->Focus(*dialog);
+    ASSERT_TRUE(game->WaitFor(
+        [&](const Screen& s) {
+          return FocusFrame(Screen(s.Image(), {dialog->X, dialog->Y}), {24, 40, 121, 21});
+        },
+        "the first name box focused"));
     game->Key("Return");
     ASSERT_TRUE(game->WaitFor(
         [&](const Screen& s) {
@@ -194,8 +209,16 @@ TEST_F(KeyboardE2E, ReturnOnCancelKeepsTheRunningGame) {
   game->Key("Return");  // Yes, drop it
   const auto dialog = WaitForWindow("^New Game Setup$");
   ASSERT_TRUE(dialog);
+  // Keys only once the dialog has the keyboard: its focus frames show it.
   game->Focus(*dialog);
+  const auto framed = [&](int x, int y, int w, int h) {
+    return [&, x, y, w, h](const Screen& s) {
+      return FocusFrame(Screen(s.Image(), {dialog->X, dialog->Y}), {x, y, w, h});
+    };
+  };
+  ASSERT_TRUE(game->WaitFor(framed(24, 40, 121, 21), "the first name box focused"));
   game->Key("shift+Tab");  // from the first name back to Cancel
+  ASSERT_TRUE(game->WaitFor(framed(183, 196, 75, 25), "Cancel focused"));
   game->Key("Return");
   ASSERT_TRUE(
       game->WaitFor([&](const Screen&) { return game->Windows("^New Game Setup$").empty(); },
