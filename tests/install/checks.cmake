@@ -6,7 +6,7 @@
 #   version   SOURCE_DIR VERSION PROGRAM: the package changelog, metainfo, man
 #             page and the program's --version all give VERSION
 #   command_line  PROGRAM VERSION WORK: --help, --version and usage errors
-#   package   SOURCE_DIR VERSION OUT JOBS: dpkg-buildpackage builds the Debian
+#   package   SOURCE_DIR BUILD_DIR VERSION OUT JOBS: dpkg-buildpackage builds the Debian
 #             package from a copy of the sources; lintian finds nothing to
 #             warn about; the package holds what an installed game needs
 
@@ -161,6 +161,18 @@ elseif(CHECK STREQUAL "package")
   else()
     file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
     list(FILTER files EXCLUDE REGEX "^(build[^/]*|\\.git)/")
+  endif()
+  # This build folder too, whatever its name, when it lies in the sources.
+  file(RELATIVE_PATH build "${SOURCE_DIR}" "${BUILD_DIR}")
+  if(NOT build MATCHES "^\\.\\./" AND NOT build STREQUAL "")
+    set(kept)
+    foreach(f IN LISTS files)
+      string(FIND "${f}" "${build}/" at)
+      if(NOT at EQUAL 0)
+        list(APPEND kept "${f}")
+      endif()
+    endforeach()
+    set(files ${kept})
   endif()
   foreach(f IN LISTS files)
     if(f STREQUAL "" OR NOT EXISTS "${SOURCE_DIR}/${f}" OR IS_DIRECTORY "${SOURCE_DIR}/${f}")
