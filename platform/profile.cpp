@@ -303,6 +303,14 @@ bool LockWithin(int fd, std::chrono::steady_clock::time_point deadline) {
   }
 }
 
+// The last lock a write gave up waiting for, and until when later writes to
+// it do not wait again.
+struct TGaveUp {
+  std::string Key;
+  std::chrono::steady_clock::time_point Until;
+};
+TGaveUp gGaveUp;
+
 // Serializes the writers of one real file, whatever path they reach it by.
 // The lock lives outside the settings folder, so a write leaves nothing there
 // but the file: in $XDG_RUNTIME_DIR when usable, where it also notes the
@@ -311,8 +319,16 @@ bool LockWithin(int fd, std::chrono::steady_clock::time_point deadline) {
 class TWriteLock {
  public:
   TWriteLock(int dirFd, const struct stat& folder, std::string_view base) {
-    const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
     const std::string path = RuntimeLockPath(folder, base);
+    // A run of writes (the names of a setup) waits once for a held lock, not
+    // once each: for a while after a wait gave up, a write tries only once.
+    const std::string key = path.empty()
+                                ? std::to_string(folder.st_dev) + ":" +
+                                      std::to_string(folder.st_ino) + "/" + std::string(base)
+                                : path;
+    const auto now = std::chrono::steady_clock::now();
+    const bool hurry = gGaveUp.Key == key && now < gGaveUp.Until;
+    const auto deadline = hurry ? now : now + kLockPatience;
     if (path.empty()) {
       fd_ = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     } else {
@@ -325,7 +341,10 @@ class TWriteLock {
         Close();
       notes_ = true;
     }
-    if (fd_ >= 0 && !LockWithin(fd_, deadline)) Close();
+    if (fd_ >= 0 && !LockWithin(fd_, deadline)) {
+      Close();
+      if (!hurry) gGaveUp = {key, std::chrono::steady_clock::now() + kLockPatience};
+    }
   }
   ~TWriteLock() { Close(); }  // closing releases the lock
   TWriteLock(const TWriteLock&) = delete;

@@ -68,7 +68,9 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 // and anything but a plain file are never changed.
 //
 // Writers of one real file, by whatever path, serialize on one lock, waited
-// for at most about two seconds before the write is refused. The lock is
+// for at most about two seconds before the write is refused; for two seconds
+// after such a refusal, writes to that file try the lock once and do not
+// wait, so a run of writes is held up once. The lock is
 // kept in $XDG_RUNTIME_DIR (when it is an absolute folder of the user's with
 // mode 0700; see ProfileLockPath), where it also names the temporary file
 // of the writer holding it, so the next writer can remove what a writer

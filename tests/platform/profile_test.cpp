@@ -626,26 +626,32 @@ class TLockHolder {
 };
 
 // Another process holding the lock delays a write for a while at most: the
-// write then goes through when the lock comes free, or is refused.
+// write then goes through when the lock comes free, or is refused. Right
+// after a refusal, writes to the file do not wait again.
 TEST_F(ProfileTest, HeldLockIsWaitedForAWhileOnly) {
   for (bool runtimeLock : {true, false}) {
     SCOPED_TRACE(runtimeLock ? "runtime lock" : "folder lock");
     runtimeVar.Set(runtimeLock ? runtime.c_str() : nullptr);
     WriteRaw(file, "[S]\nk=v\n");
+    ::alarm(60);  // a hang ends the test instead of the run
     {
       TLockHolder holder(file, dir);
       ASSERT_TRUE(holder.Locked());
-      ::alarm(60);  // a hang ends the test instead of the run
       EXPECT_FALSE(WritePrivateProfileString("S", "k", "held", file));
-      ::alarm(0);
-      EXPECT_EQ(ReadAll(file), "[S]\nk=v\n");
     }
     {
       TLockHolder holder(file, dir, 300);
       ASSERT_TRUE(holder.Locked());
-      EXPECT_TRUE(WritePrivateProfileString("S", "k", "late", file));
-      EXPECT_EQ(ReadAll(file), "[S]\nk=late\n");
+      EXPECT_FALSE(WritePrivateProfileString("S", "k", "hurried", file)) << "waited again";
     }
+    ::usleep(2100 * 1000);  // past the time writes do not wait
+    {
+      TLockHolder holder(file, dir, 300);
+      ASSERT_TRUE(holder.Locked());
+      EXPECT_TRUE(WritePrivateProfileString("S", "k", "late", file));
+    }
+    ::alarm(0);
+    EXPECT_EQ(ReadAll(file), "[S]\nk=late\n");
     EXPECT_TRUE(Strays().empty());
   }
 }
