@@ -253,13 +253,33 @@ void TClientArea::PaintNow() {
   if (pending_) Render();
 }
 
+TClientArea::TDrawStep::TDrawStep(TClientArea& area) : area_(area) {
+  ++area_.steps_;
+}
+
+TClientArea::TDrawStep::~TDrawStep() {
+  if (--area_.steps_ > 0) return;
+  QRegion drawn;
+  drawn.swap(area_.stepped_);
+  area_.Push(drawn);
+}
+
 void TClientArea::Flush(const QRect& r) {
   // Inside OnPaint the paint event shows everything when it ends.
   if (painting_) return;
   const QRect visible = r & rect();
-  if (visible.isEmpty() || !isVisible()) return;
+  if (visible.isEmpty()) return;
+  if (steps_ > 0) {
+    stepped_ += visible;
+    return;
+  }
+  Push(visible);
+}
+
+void TClientArea::Push(const QRegion& region) {
+  if (region.isEmpty() || !isVisible()) return;
   flushing_ = true;
-  repaint(visible);
+  repaint(region);
   flushing_ = false;
   // Qt may have folded a region it held dirty into this push; a full repaint
   // still pending then needs asking for again.
@@ -278,10 +298,12 @@ void TClientArea::paintEvent(QPaintEvent* event) {
       Render();
   }
   const qreal dpr = image_.devicePixelRatio();
-  const QRect r = event->rect();
   QPainter p(this);
-  p.drawImage(QRectF(r), image_,
-              QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+  // Rectangle by rectangle: the bounding box of a drawing step's scattered
+  // parts would copy far more than was drawn.
+  for (const QRect& r : event->region())
+    p.drawImage(QRectF(r), image_,
+                QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
 }
 
 void TClientArea::resizeEvent(QResizeEvent* event) {

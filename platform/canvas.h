@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QRegion>
 #include <QStaticText>
 #include <QWidget>
 #include <functional>
@@ -138,6 +139,19 @@ class TClientArea : public QWidget {
   // Runs a pending full repaint now (also when the widget is hidden).
   void PaintNow();
 
+  // While one lives, the draws outside the paint handler reach the screen
+  // together when the outermost one ends: one drawing step, one push.
+  class TDrawStep {
+   public:
+    explicit TDrawStep(TClientArea& area);
+    ~TDrawStep();
+    TDrawStep(const TDrawStep&) = delete;
+    TDrawStep& operator=(const TDrawStep&) = delete;
+
+   private:
+    TClientArea& area_;
+  };
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -151,8 +165,10 @@ class TClientArea : public QWidget {
   void EnsureImage();
   // Erases the image and runs OnPaint.
   void Render();
-  // Makes a logical rectangle of the image reach the screen now.
+  // Makes a logical rectangle of the image reach the screen now, or at the
+  // end of the drawing step.
   void Flush(const QRect& r);
+  void Push(const QRegion& region);
   // Posts one request for the full repaint, however often it is asked for.
   void RequestRepaint();
 
@@ -163,6 +179,8 @@ class TClientArea : public QWidget {
   bool painting_ = false;   // inside Render: draws go to painter_ only
   bool flushing_ = false;   // inside Flush: a paint event only copies the image
   bool requested_ = false;  // a repaint request is posted and not yet handled
+  int steps_ = 0;           // TDrawStep nesting
+  QRegion stepped_;         // drawn during the current step, not yet pushed
   QPainter* painter_ = nullptr;
 };
 
