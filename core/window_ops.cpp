@@ -44,7 +44,11 @@ std::uint32_t detail::knownButtons = 0;
 std::uint32_t detail::onButtons = 0;
 
 void detail::SendOtherButtons(int first, int last, bool enabled) {
-  for (int b = first; b <= last; ++b) Window().SetButtonEnabled(b, enabled);
+  for (int b = first; b <= last; ++b) {
+    // A button of the window in such a range is no longer known.
+    if (b >= 1 && b <= kButtonCount) knownButtons &= ~(1u << b);
+    Window().SetButtonEnabled(b, enabled);
+  }
 }
 
 void ForgetButtonStates() {

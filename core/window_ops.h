@@ -51,7 +51,8 @@ namespace detail {
 // now; bit b of onButtons: it left it on.
 extern std::uint32_t knownButtons;
 extern std::uint32_t onButtons;
-// Buttons outside 1..kButtonCount: handed on one by one, not remembered.
+// A range reaching outside 1..kButtonCount: handed on one by one, and its
+// buttons of the window forgotten.
 void SendOtherButtons(int first, int last, bool enabled);
 }  // namespace detail
 
