@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window's drawing, its start-up and the computer's pause, each beside a
 // floor measured in the same run; the ratios are printed at the end.
-// Run with QT_QPA_PLATFORM=offscreen (the default here).
+// Offscreen by default; QT_QPA_PLATFORM=xcb (in Xvfb, say) measures the real
+// pushes to an X server.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -26,6 +27,7 @@
 #include "core/clock.h"
 #include "core/round.h"
 #include "core/table.h"
+#include "platform/wait.h"
 #include "setup/info.h"
 #include "setup/newgame.h"
 #include "window/vorlik95.h"
@@ -85,17 +87,56 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint);
 
+// A drawing step with no repaint pending, or with one pending all along, as
+// during a chain of computer turns (nothing runs the event loop here).
+void DrawStep(benchmark::State& state, void (TForm1::*step)(), bool pending) {
+  TWindow w;
+  if (pending) w.form->ClientArea().Invalidate();
+  for (auto _ : state) (w.form.get()->*step)();
+  if (w.form->ClientArea().PaintPending() != pending) state.SkipWithError("repaint state changed");
+}
 void BM_DrawTable(benchmark::State& state) {
-  TWindow w;
-  for (auto _ : state) w.form->DrawTable();
+  DrawStep(state, &TForm1::DrawTable, false);
 }
-BENCHMARK(BM_DrawTable);
-
+void BM_DrawTablePending(benchmark::State& state) {
+  DrawStep(state, &TForm1::DrawTable, true);
+}
 void BM_DrawScoreboard(benchmark::State& state) {
-  TWindow w;
-  for (auto _ : state) w.form->DrawScoreboard();
+  DrawStep(state, &TForm1::DrawScoreboard, false);
 }
-BENCHMARK(BM_DrawScoreboard);
+void BM_DrawScoreboardPending(benchmark::State& state) {
+  DrawStep(state, &TForm1::DrawScoreboard, true);
+}
+// A shared host slows single runs now and then: each figure is the median of five.
+BENCHMARK(BM_DrawTable)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawTablePending)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawScoreboard)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawScoreboardPending)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Floors of the same shape: the areas the step draws, filled and pushed to
+// the screen once. DrawTable draws the two dice and the call box with its two
+// texts above; DrawScoreboard draws within its one green box.
+void BM_FloorTable(benchmark::State& state) {
+  TWindow w;
+  plat::TCanvas& canvas = w.form->Canvas();
+  for (auto _ : state) {
+    const plat::TClientArea::TDrawStep once(w.form->ClientArea());
+    canvas.Brush.Color = plat::clGreen;
+    for (int i = 0; i < 2; ++i)
+      canvas.FillRect({Table.DieX[i], Table.DieY[i], Table.DieX[i] + 50, Table.DieY[i] + 50});
+    canvas.FillRect({490, 265, 620, 320});
+  }
+}
+void BM_FloorScoreboard(benchmark::State& state) {
+  TWindow w;
+  plat::TCanvas& canvas = w.form->Canvas();
+  for (auto _ : state) {
+    canvas.Brush.Color = plat::clGreen;
+    canvas.FillRect({20, 361, 610, 409});
+  }
+}
+BENCHMARK(BM_FloorTable)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloorScoreboard)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One start of the probe to its first completed paint: wall time, and the
 // peak resident size the probe reports as a counter.
@@ -151,10 +192,19 @@ void BM_StartUpVorlik(benchmark::State& state) {
 BENCHMARK(BM_StartUpBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpVorlik)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The computer's two-second pause on the real clock: CPU time of this thread
-// over wall time.
+// The clock the program installs: naps that keep the window alive.
+class TWaitingClock final : public TClock {
+ public:
+  std::int64_t NowSeconds() override { return SystemSeconds(); }
+  void Nap() override { plat::Wait(std::chrono::milliseconds(MillisecondsToNextSecond())); }
+};
+
+// The computer's two-second pause on that clock, with the window up: CPU time
+// of this thread over wall time.
 void BM_PauseCpu(benchmark::State& state) {
-  SetClock(nullptr);
+  TWindow w;
+  TWaitingClock clock;
+  SetClock(&clock);
   double cpu = 0, wall = 0;
   for (auto _ : state) {
     Table.Delay = 2;
@@ -171,7 +221,7 @@ void BM_PauseCpu(benchmark::State& state) {
            seconds(before.ru_stime);
     wall += std::chrono::duration<double>(t1 - t0).count();
   }
-  Table = TTableState{};
+  SetClock(nullptr);
   state.counters["cpu_percent"] = wall > 0 ? 100.0 * cpu / wall : 0;
 }
 BENCHMARK(BM_PauseCpu)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -182,19 +232,25 @@ class TSummary final : public benchmark::ConsoleReporter {
   TSummary() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      // By function name: "BM_X/iterations:20/manual_time" is kept as "BM_X".
-      const std::string base = run.benchmark_name().substr(0, run.benchmark_name().find('/'));
+      // A repeated benchmark counts by its median.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
+      // By function name: "BM_X/iterations:20/manual_time" and "BM_X_median" are "BM_X".
+      const std::string base = run.run_name.function_name;
       times_[base] = run.GetAdjustedRealTime();
       for (const auto& [name, counter] : run.counters) counters_[base + "/" + name] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void Print() const {
-    std::printf("\nSummary (one run):\n");
+    std::printf("\nSummary (one run, platform %s):\n",
+                QGuiApplication::platformName().toUtf8().constData());
     Ratio("full repaint / floor", "BM_FullRepaint", "BM_FloorFillAndCopy");
-    Ratio("DrawTable / floor", "BM_DrawTable", "BM_FloorFillAndCopy");
-    Ratio("DrawScoreboard / floor", "BM_DrawScoreboard", "BM_FloorFillAndCopy");
+    Ratio("DrawTable / its floor", "BM_DrawTable", "BM_FloorTable");
+    Ratio("DrawTable, repaint pending / without", "BM_DrawTablePending", "BM_DrawTable");
+    Ratio("DrawScoreboard / its floor", "BM_DrawScoreboard", "BM_FloorScoreboard");
+    Ratio("DrawScoreboard, repaint pending / without", "BM_DrawScoreboardPending",
+          "BM_DrawScoreboard");
     const double gameMs = Counter("BM_StartUpVorlik/median_ms");
     const double bareMs = Counter("BM_StartUpBareWindow/median_ms");
     if (gameMs > 0 && bareMs > 0)
@@ -205,8 +261,9 @@ class TSummary final : public benchmark::ConsoleReporter {
     if (game > 0 && bare > 0)
       std::printf("  %-40s %+.2f MiB (%.1f vs %.1f MiB)\n", "peak memory - bare window",
                   game - bare, game, bare);
-    const double pause = Counter("BM_PauseCpu/cpu_percent");
-    std::printf("  %-40s %.4f %% of one core\n", "CPU during a 2 s pause", pause);
+    if (counters_.count("BM_PauseCpu/cpu_percent"))
+      std::printf("  %-40s %.4f %% of one core\n", "CPU during a 2 s pause",
+                  Counter("BM_PauseCpu/cpu_percent"));
   }
 
  private:
