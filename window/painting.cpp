@@ -39,6 +39,7 @@ void TForm1::FormPaint() {
 }
 
 void TForm1::DrawTable() {
+  const plat::TClientArea::TDrawStep step(ClientArea());
   plat::TCanvas& canvas = Canvas();
   canvas.Brush.Color = plat::clGreen;
   for (int i = 0; i < 2; ++i) {
@@ -73,6 +74,7 @@ void TForm1::DrawTable() {
 }
 
 void TForm1::DrawScoreboard() {
+  const plat::TClientArea::TDrawStep step(ClientArea());
   plat::TCanvas& canvas = Canvas();
   canvas.Brush.Color = plat::clGreen;
   canvas.FillRect({20, 361, 610, 409});
