@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TStepCase{"BackFromTheFarFuture", 2, {kMax, kMax, kMin, kMin + 1, kMin + 2}, 3},
                     TStepCase{"ForwardEndsIt", 2, {100, 100, 500}, 1},
                     TStepCase{"ForwardAcrossTheWholeRange", 2, {kMin, kMax}, 0}),
-    [](const testing::TestParamInfo<TStepCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<TStepCase>& p) { return std::string(p.param.Name); });
 
 }  // namespace
 }  // namespace vorlik
