@@ -344,10 +344,11 @@ def play(binary):
             events.clear()
             program.click(table.button("Vorlik (21)"))
             parts = wait_until(lambda: (lambda p: p if p["call"][0] ==
-                                        "Standing call: Vorlik (21)" else None)(table.read()),
-                               "the call of Vorlik")
+                                        "Standing call: Vorlik (21)" and
+                                        p["turn"][0] != to_act + " to act" else None)(
+                                            table.read()),
+                               f"the call of Vorlik and the turn passed on from {to_act}")
             other = parts["turn"][0][:-len(" to act")]
-            check(other != to_act, f"the turn stayed with {to_act}")
             hidden_dice_unnamed(parts)
             liar = table.button("Liar !")
             wait_until(lambda: (liar.clear_cache(), focused(liar))[1],
@@ -380,12 +381,16 @@ def play(binary):
                 print("While the winner's box is up:")
                 print("\n".join(dump(table.node)[:14]))
                 break
+            # The repaint that follows brings the point taken and the loser's
+            # turn; each read is a round trip, so wait for them together.
             loser = said.group(2)
-            check(parts["turn"][0] == loser + " to act", f"{parts['turn']} after {outcome[3]}")
-            points = {name: int(text.split(": ")[1].split(",")[0])
-                      for name, text in ((s[0].split(",")[0], s[0]) for s in parts["seats"][:2])}
-            check(sum(points.values()) == 10 - len(outcomes),
-                  f"points {points} after {len(outcomes)} challenges")
+
+            def points(p):
+                return sum(int(seat[0].split(": ")[1].split(",")[0]) for seat in p["seats"][:2])
+            wait_until(lambda: (lambda p: p["turn"][0] == loser + " to act" and
+                                points(p) == 10 - len(outcomes))(table.read()),
+                       f"{loser} to act with {10 - len(outcomes)} points left between them "
+                       f"after {outcome[3]}")
         check(winner_seen, "no winner after 30 rounds")
         check(re.match(r"^(Oskel|Vinta) wins the game\.$", winner_seen), winner_seen)
         announced = [e for e in events if e[:3] == ("object:state-changed:showing", 1, "alert")
