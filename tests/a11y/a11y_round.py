@@ -171,9 +171,21 @@ class Program:
                               text=True, timeout=20).stdout
 
     def focus_window(self, title):
+        """Gives the window the keyboard (there is no window manager to do it)
+        and returns once the program has taken it: keys sent earlier would go
+        to the window it had before."""
         ids = self.xdotool("search", "--onlyvisible", "--name", f"^{title}$").split()
         check(ids, f"no window {title!r}")
         self.xdotool("windowfocus", "--sync", ids[0])
+
+        def active():
+            self.app.clear_cache()
+            for i in range(self.app.childCount):
+                w = self.app.getChildAtIndex(i)
+                if w.name.strip() == title.strip() and w.getState().contains(pyatspi.STATE_ACTIVE):
+                    return True
+            return False
+        wait_until(active, f"the window {title!r} active")
 
     def key(self, key):
         self.xdotool("key", key)
