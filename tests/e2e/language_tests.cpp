@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// The real program in the language of its environment: the setup dialog and
+// the help window, reached through the menus' translated mnemonics.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace {
+
+using e2e::Game;
+using e2e::Screen;
+using e2e::WindowBox;
+
+struct TLanguageCase {
+  e2e::Env Env;
+  std::string GameMenu, NewItem, SetupTitle;  // keys, then a title pattern
+  std::string HelpMenu, ContentsItem, HelpTitle;
+};
+
+void PrintTo(const TLanguageCase& c, std::ostream* os) {
+  *os << c.SetupTitle;
+}
+
+class LanguageTest : public ::testing::TestWithParam<TLanguageCase> {};
+
+// Opens a menu by its Alt mnemonic and picks an item by its letter; returns
+// the window whose title matches once it shows.
+std::vector<WindowBox> Command(Game& game, const std::string& menu, const std::string& item,
+                               const std::string& title) {
+  game.FocusMain();
+  game.Key(menu);
+  game.WaitFor([&](const Screen&) { return game.Menu().has_value(); }, "the menu " + menu);
+  game.Key(item);
+  std::vector<WindowBox> windows;
+  game.WaitFor(
+      [&](const Screen&) {
+        windows = game.Windows(title);
+        return !windows.empty();
+      },
+      "a window titled " + title);
+  return windows;
+}
+
+TEST_P(LanguageTest, SetupAndHelpInTheLanguage) {
+  const TLanguageCase& c = GetParam();
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  e2e::XServer x;
+  Game game(x, config.path().toStdString(), VORLIK_BINARY, c.Env);
+  EXPECT_FALSE(game.Windows("^TALVO! Vorlik$").empty());
+
+  const std::vector<WindowBox> setup = Command(game, c.GameMenu, c.NewItem, c.SetupTitle);
+  ASSERT_FALSE(setup.empty());
+  game.Focus(setup.front());
+  game.Key("Escape");
+  game.WaitFor([&](const Screen&) { return game.Windows(c.SetupTitle).empty(); },
+               "the setup dialog to close");
+
+  EXPECT_FALSE(Command(game, c.HelpMenu, c.ContentsItem, c.HelpTitle).empty());
+  EXPECT_TRUE(game.Windows("^ $").empty()) << "a message box instead of the help";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, LanguageTest,
+    ::testing::Values(TLanguageCase{{{"LC_ALL", "de_DE.UTF-8"}},
+                                    "alt+s",
+                                    "n",
+                                    "^Neues Spiel$",
+                                    "alt+h",
+                                    "i",
+                                    "^TALVO! Vorlik Hilfe$"},
+                      TLanguageCase{{{"LC_ALL", "de_DE.UTF-8"}, {"LANGUAGE", "fr:de"}},
+                                    "alt+p",
+                                    "n",
+                                    "^Nouvelle partie$",
+                                    "alt+a",
+                                    "s",
+                                    "^Aide de TALVO! Vorlik$"},
+                      // The C locale passes over LANGUAGE.
+                      TLanguageCase{{{"LC_ALL", "C"}, {"LANGUAGE", "de"}},
+                                    "alt+g",
+                                    "n",
+                                    "^New Game Setup$",
+                                    "alt+h",
+                                    "c",
+                                    "^TALVO! Vorlik Help$"}),
+    [](const auto& p) {
+      return std::string(p.index == 0 ? "German" : p.index == 1 ? "French" : "C");
+    });
+
+}  // namespace
