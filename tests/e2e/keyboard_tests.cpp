@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <fstream>
+#include <thread>
 
 #include "harness.h"
 
@@ -130,8 +131,10 @@ class KeyboardE2E : public ::testing::Test {
                  game->Windows("^New Game Setup$").empty();
         },
         "the new game"));
-    // No window manager hands the main window the keyboard back.
+    // No window manager hands the main window the keyboard back; the round
+    // trip through the menu lets the program take it before the next key.
     game->FocusMain();
+    ASSERT_TRUE(game->Settle());
   }
 
   // Holds Show Dice with the mouse, as the only pointer use.
@@ -205,10 +208,21 @@ TEST_F(KeyboardE2E, ReturnOnCancelKeepsTheRunningGame) {
   game->Key("ctrl+n");
   const auto question = WaitForWindow("^ $");
   ASSERT_TRUE(question);
-  game->Focus(*question);
-  game->Key("Return");  // Yes, drop it
-  const auto dialog = WaitForWindow("^New Game Setup$");
-  ASSERT_TRUE(dialog);
+  // Return for Yes, drop it. A key that comes before the box has the
+  // keyboard goes to the main window, which takes none under the box: then
+  // the box is still up and gets it again.
+  std::vector<WindowBox> dialogs;
+  for (int attempt = 0; attempt < 5 && dialogs.empty(); ++attempt) {
+    game->Focus(*question);
+    game->Key("Return");
+    const auto until = std::chrono::steady_clock::now() + 2s;
+    while ((dialogs = game->Windows("^New Game Setup$")).empty() && !game->Windows("^ $").empty() &&
+           std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(50ms);
+    if (dialogs.empty()) dialogs = game->Windows("^New Game Setup$");
+  }
+  ASSERT_FALSE(dialogs.empty()) << "Yes did not open the setup dialog";
+  const std::optional<WindowBox> dialog = dialogs.front();
   // Keys only once the dialog has the keyboard: its focus frames show it.
   game->Focus(*dialog);
   const auto framed = [&](int x, int y, int w, int h) {
