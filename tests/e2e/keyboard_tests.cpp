@@ -225,14 +225,14 @@ TEST_F(KeyboardE2E, ReturnOnCancelKeepsTheRunningGame) {
   const std::optional<WindowBox> dialog = dialogs.front();
   // Keys only once the dialog has the keyboard: its focus frames show it.
   game->Focus(*dialog);
-  const auto framed = [&](int x, int y, int w, int h) {
-    return [&, x, y, w, h](const Screen& s) {
-      return FocusFrame(Screen(s.Image(), {dialog->X, dialog->Y}), {x, y, w, h});
+  const auto framed = [&](Rect control) {
+    return [&, control](const Screen& s) {
+      return FocusFrame(Screen(s.Image(), {dialog->X, dialog->Y}), control);
     };
   };
-  ASSERT_TRUE(game->WaitFor(framed(24, 40, 121, 21), "the first name box focused"));
+  ASSERT_TRUE(game->WaitFor(framed({24, 40, 121, 21}), "the first name box focused"));
   game->Key("shift+Tab");  // from the first name back to Cancel
-  ASSERT_TRUE(game->WaitFor(framed(183, 196, 75, 25), "Cancel focused"));
+  ASSERT_TRUE(game->WaitFor(framed({183, 196, 75, 25}), "Cancel focused"));
   game->Key("Return");
   ASSERT_TRUE(
       game->WaitFor([&](const Screen&) { return game->Windows("^New Game Setup$").empty(); },
