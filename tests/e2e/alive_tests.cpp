@@ -232,20 +232,29 @@ TEST_F(Alive, ClickAndCloseDuringTheComputersTurnsActAfterThem) {
   const auto dialog = OpenSetup({kComputer, kComputer, kPerson, kEmpty});
   ASSERT_TRUE(dialog);
   ClickOk(*dialog);
-  game->WaitFor([&](const Screen&) { return game->Windows("^New Game Setup$").empty(); },
-                "the dialog to close");
+  // Input sent while the closing dialog's own loop still runs would meet a
+  // blocked window; wait until the computer's turns have begun.
+  ASSERT_TRUE(game->WaitFor(
+      [&](const Screen& s) {
+        const int seat = SeatToAct(s);
+        return seat == 0 || seat == 1;
+      },
+      "the computer's turns to begin"));
 
   const Box throwDice = ButtonBox(1);
   game->Click(throwDice.X + throwDice.W / 2, throwDice.Y + throwDice.H / 2);
   wm.RequestClose(game->Window().Id);
 
-  // Until the person is to act, no question is asked.
+  // Until the person is to act, no question is asked. The screenshot is older
+  // than the window list, so a box found up is judged on a newer screenshot:
+  // by then the person's turn must show.
   bool boxEarly = false;
   const auto personsTurn = game->WaitFor(
       [&](const Screen& s) {
         if (SeatToAct(s) == 2) return true;
-        boxEarly = !game->Windows("^ $").empty();
-        return boxEarly;
+        if (game->Windows("^ $").empty()) return false;
+        boxEarly = SeatToAct(game->Shot()) != 2;
+        return true;
       },
       "the person's turn", 60s);
   ASSERT_FALSE(boxEarly) << "the close request acted during the computer's turns";
