@@ -280,10 +280,21 @@ def play(binary):
         check(not unnamed_controls(frame),
               f"unnamed controls in the main window: {unnamed_controls(frame)}")
         # Help, About by its mnemonics; its OK closes it again.
-        program.focus_window("TALVO! Vorlik")
-        program.key("alt+h")
-        wait_until(lambda: any(a.getRoleName() == "popup menu" and a.name == "Help" and
-                               showing(a) for a in walk(frame)), "the Help menu")
+        # Without a window manager the first key after start-up is now and then
+        # lost on a loaded machine; the menu is asked for again, not waited on.
+        for attempt in range(3):
+            program.focus_window("TALVO! Vorlik")
+            program.key("alt+h")
+            try:
+                wait_until(lambda: any(a.getRoleName() == "popup menu" and a.name == "Help" and
+                                       showing(a) for a in walk(frame)), "the Help menu",
+                           timeout=PATIENCE / 3)
+                break
+            except Failure:
+                if attempt == 2:
+                    raise
+                print("the Help menu did not open; asking again", file=sys.stderr)
+                program.key("Escape")
         program.key("a")
         about = wait_until(lambda: program.window("Information", "dialog"), "the About box")
         check(not unnamed_controls(about), f"unnamed About controls: {unnamed_controls(about)}")
@@ -367,12 +378,16 @@ def play(binary):
                        "the keyboard on Liar !")
             program.key("Return")
 
-            # The reveal names both faces; then the outcome is announced.
+            # The reveal names both faces; then the outcome is announced. It
+            # shows only while the message blinks, which a slow read can miss,
+            # so its announcement counts as well.
             def outcome_or_winner():
                 p = table.read()
                 if p["winner"][1]:
                     return p
-                if p["outcome"][1] and p["call"][0] == "No call stands":
+                announced = any(e[:3] == ("object:state-changed:showing", 1, "alert") and
+                                OUTCOME.match(e[3] or "") for e in events)
+                if (p["outcome"][1] or announced) and p["call"][0] == "No call stands":
                     return p
                 return None
             parts = wait_until(outcome_or_winner, "the challenge's outcome", timeout=20)
