@@ -223,6 +223,8 @@ elseif(CHECK STREQUAL "package")
   set(required
     usr/games/vorlik
     usr/share/vorlik/vorlik.html
+    usr/share/vorlik/vorlik.de.html
+    usr/share/vorlik/vorlik.fr.html
     usr/share/applications/org.talvo.Vorlik.desktop
     usr/share/metainfo/org.talvo.Vorlik.metainfo.xml
     usr/share/man/man6/vorlik.6.gz
@@ -242,7 +244,7 @@ elseif(CHECK STREQUAL "package")
   endif()
   run(fields e dpkg-deb -f "${debs}" Package Version Section Depends Recommends)
   foreach(want "Package: vorlik" "Version: ${VERSION}" "Section: games"
-               "Depends: .*libqt6widgets6" "Recommends: fonts-liberation2, qt6-wayland")
+               "Depends: .*libqt6widgets6" "Recommends: fonts-liberation2, qt6-translations-l10n, qt6-wayland")
     if(NOT fields MATCHES "(^|\n)${want}")
       fail("the package control lacks '${want}':\n${fields}")
     endif()
