@@ -3,9 +3,12 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
+
+#include "platform/language.h"
 
 namespace vorlik {
 
@@ -43,6 +46,18 @@ void Print(std::FILE* to, const QString& text) {
 }  // namespace
 
 std::optional<int> HandleCommandLine(int argc, char** argv) {
+  // Nothing to read: the game starts with nothing made before it.
+  if (argc <= 1) return std::nullopt;
+  // The texts below speak the user's language, which needs an application
+  // object; this one lives only while the command line is read, before the
+  // program's own. It sees no option, so none is taken from it.
+  // Its one argument is the bare program name, which the usage line shows.
+  QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
+  char* coreArgv[] = {name.data(), nullptr};
+  int coreArgc = 1;
+  QCoreApplication core(coreArgc, coreArgv);
+  plat::InstallTranslations(QStringLiteral(":/translations"), QStringLiteral("vorlik"));
+
   QStringList args;
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   if (args.isEmpty()) args << QStringLiteral("vorlik");
@@ -51,9 +66,10 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
   QCommandLineParser parser;
   // Qt's own options come with one dash: "-style fusion".
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(
-      QStringLiteral("TALVO! Vorlik, a dice bluffing game for up to four players.\n"
-                     "The standard Qt options, such as -platform and -style, are accepted."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "vorlik::TCommandLine",
+      "TALVO! Vorlik, a dice bluffing game for up to four players.\n"
+      "The standard Qt options, such as -platform and -style, are accepted."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   for (const TQtOption& o : kQtOptions) {
@@ -80,7 +96,9 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     return 0;
   }
   if (parser.isSet(QStringLiteral("help-all"))) {
-    QString qt = QStringLiteral("\nQt options:\n");
+    QString qt = QLatin1Char('\n') +
+                 QCoreApplication::translate("vorlik::TCommandLine", "Qt options:") +
+                 QLatin1Char('\n');
     for (const TQtOption& o : kQtOptions)
       qt += QStringLiteral("  -%1%2\n")
                 .arg(QLatin1String(o.Name), o.Value ? QStringLiteral(" <value>") : QString());
@@ -92,8 +110,11 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     return 0;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    Print(stderr, program + QStringLiteral(": unexpected argument '") +
-                      parser.positionalArguments().first() + QStringLiteral("'.\n") + usage());
+    Print(stderr,
+          program + QStringLiteral(": ") +
+              QCoreApplication::translate("vorlik::TCommandLine", "unexpected argument '%1'.")
+                  .arg(parser.positionalArguments().first()) +
+              QLatin1Char('\n') + usage());
     return 2;
   }
   return std::nullopt;

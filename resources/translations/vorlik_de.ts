@@ -304,6 +304,23 @@
     </message>
 </context>
 <context>
+    <name>vorlik::TCommandLine</name>
+    <message>
+        <source>TALVO! Vorlik, a dice bluffing game for up to four players.
+The standard Qt options, such as -platform and -style, are accepted.</source>
+        <translation>TALVO! Vorlik, ein Würfel-Bluffspiel für bis zu vier Spieler.
+Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Qt-Optionen:</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>vorlik::TForm1</name>
     <message>
         <source>Liar!</source>

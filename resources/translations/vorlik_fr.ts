@@ -304,6 +304,23 @@
     </message>
 </context>
 <context>
+    <name>vorlik::TCommandLine</name>
+    <message>
+        <source>TALVO! Vorlik, a dice bluffing game for up to four players.
+The standard Qt options, such as -platform and -style, are accepted.</source>
+        <translation>TALVO! Vorlik, un jeu de dés et de bluff pour quatre joueurs au plus.
+Les options habituelles de Qt, comme -platform et -style, sont acceptées.</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Options de Qt :</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>argument inattendu « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>vorlik::TForm1</name>
     <message>
         <source>Liar!</source>

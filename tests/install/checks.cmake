@@ -112,6 +112,7 @@ elseif(CHECK STREQUAL "command_line")
   set(no_display -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "XDG_CONFIG_HOME=${WORK}"
       "XDG_RUNTIME_DIR=${WORK}")
   # name | arguments (comma separated) | exit code | stdout regex | stderr regex
+  # [| environment (comma separated), English when not given]
   set(cases
     "help|--help|0|^Usage: vorlik \\[options\\]\n.*-h, --help.*-v, --version|^$"
     "short help|-h|0|^Usage: vorlik|^$"
@@ -121,7 +122,10 @@ elseif(CHECK STREQUAL "command_line")
     "unknown option|--frobnicate|2|^$|^vorlik: Unknown option 'frobnicate'\\.\nUsage: vorlik"
     "unknown short option|-x|2|^$|^vorlik: Unknown option 'x'\\.\nUsage: vorlik"
     "stray argument|game.ini|2|^$|^vorlik: unexpected argument 'game.ini'\\.\nUsage: vorlik"
-    "option value missing|-platform|2|^$|^vorlik: Missing value after '-platform'\\.\nUsage:")
+    "option value missing|-platform|2|^$|^vorlik: Missing value after '-platform'\\.\nUsage:"
+    "German help|--help|0|^Aufruf: vorlik \\[Optionen\\]\nTALVO! Vorlik, ein Würfel-Bluffspiel|^$|LC_ALL=de_DE.UTF-8"
+    "French stray argument|x|2|^$|^vorlik: argument inattendu « x »\\.\nUtilisation : vorlik|LANGUAGE=fr,LANG=fr_FR.UTF-8"
+    "C locale whatever LANGUAGE says|--help|0|^Usage: vorlik|^$|LC_ALL=C,LANGUAGE=de")
   set(failures "")
   foreach(case IN LISTS cases)
     string(REPLACE "|" ";" fields "${case}")
@@ -131,7 +135,13 @@ elseif(CHECK STREQUAL "command_line")
     list(GET fields 3 want_out)
     list(GET fields 4 want_err)
     string(REPLACE "," ";" args "${args}")
-    execute_process(COMMAND env ${no_display} "${PROGRAM}" ${args}
+    set(language LC_ALL=C.UTF-8 LANGUAGE=)
+    list(LENGTH fields n)
+    if(n GREATER 5)
+      list(GET fields 5 language)
+      string(REPLACE "," ";" language "LC_ALL=;LANGUAGE=;LC_MESSAGES=;${language}")
+    endif()
+    execute_process(COMMAND env ${no_display} ${language} "${PROGRAM}" ${args}
       RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e TIMEOUT 20)
     if(NOT rc STREQUAL want_rc OR NOT o MATCHES "${want_out}" OR NOT e MATCHES "${want_err}")
       string(APPEND failures "\n${name}: exit ${rc} (want ${want_rc})\n  stdout: ${o}\n  stderr: ${e}")
