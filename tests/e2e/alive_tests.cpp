@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "harness.h"
+#include "table.h"
 
 namespace e2e {
 namespace {
@@ -96,30 +97,10 @@ class WmClient {
   std::uint32_t stamp_ = 0;
 };
 
-struct Box {
-  int X, Y, W, H;
-  bool Contains(int x, int y) const { return x >= X && x < X + W && y >= Y && y < Y + H; }
-};
-// Buttons 1..24 in client coordinates.
-Box ButtonBox(int n) {
-  if (n <= 3) return {496, 32 + 80 * (n - 1), 121, 41};
-  if (n <= 13) return {8 + 48 * (n - 4), 256, 41, 25};
-  if (n <= 23) return {8 + 48 * (n - 14), 288, 41, 25};
-  return {112, 320, 265, 25};
-}
 bool OnAButton(int x, int y) {
   for (int n = 1; n <= 24; ++n)
-    if (ButtonBox(n).Contains(x, y)) return true;
+    if (ButtonRect(n).Contains(x, y)) return true;
   return false;
-}
-bool Enabled(const Screen& s, int n) {
-  const Box b = ButtonBox(n);
-  return s.CountDark(b.X + 3, b.Y + 3, b.X + b.W - 3, b.Y + b.H - 3) > 8;
-}
-int SeatToAct(const Screen& s) {
-  for (int i = 0; i < 4; ++i)
-    if (s.Count(kWhite, 160 * i + 5, 360, 160 * i + 146, 398) > 5) return i;
-  return -1;
 }
 
 enum Kind { kPerson = 0, kComputer = 1, kEmpty = 2 };
@@ -241,7 +222,7 @@ TEST_F(Alive, ClickAndCloseDuringTheComputersTurnsActAfterThem) {
       },
       "the computer's turns to begin"));
 
-  const Box throwDice = ButtonBox(1);
+  const Rect throwDice = ButtonRect(1);
   game->Click(throwDice.X + throwDice.W / 2, throwDice.Y + throwDice.H / 2);
   wm.RequestClose(game->Window().Id);
 

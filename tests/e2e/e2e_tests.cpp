@@ -12,33 +12,19 @@
 #include <sstream>
 
 #include "harness.h"
+#include "table.h"
 
 namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Client-area rectangle of button 1..24 as laid out in the window.
-struct Rect {
-  int X, Y, W, H;
-};
-Rect ButtonRect(int n) {
-  if (n <= 3) return {496, 32 + 80 * (n - 1), 121, 41};
-  if (n <= 13) return {8 + 48 * (n - 4), 256, 41, 25};
-  if (n <= 23) return {8 + 48 * (n - 14), 288, 41, 25};
-  return {112, 320, 265, 25};
-}
 constexpr int kThrow = 1, kLiar = 2, kShow = 3;
 constexpr int kRanks = 21;
 int CallButton(int rank) {
   return rank + 3;
 }
 
-// An enabled button writes its caption in black; a disabled one in grey.
-bool Enabled(const Screen& s, int n) {
-  const Rect r = ButtonRect(n);
-  return s.CountDark(r.X + 3, r.Y + 3, r.X + r.W - 3, r.Y + r.H - 3) > 8;
-}
 bool NoneEnabled(const Screen& s) {
   for (int n = 1; n <= 24; ++n)
     if (Enabled(s, n)) return false;
@@ -51,20 +37,6 @@ int LowestCall(const Screen& s) {
   return 0;
 }
 
-// Scoreboard columns are centred on 160 * seat + 75.
-int ColumnLeft(int seat) {
-  return 160 * seat + 5;
-}
-int ColumnRight(int seat) {
-  return 160 * seat + 146;
-}
-
-// The seat whose name and points are drawn in white, or -1.
-int SeatToAct(const Screen& s) {
-  for (int i = 0; i < 4; ++i)
-    if (s.Count(kWhite, ColumnLeft(i), 360, ColumnRight(i), 398) > 5) return i;
-  return -1;
-}
 bool HasNames(const Screen& s) {
   return !s.All(kGreen, 20, 361, 610, 398);
 }

@@ -10,34 +10,15 @@
 #include <thread>
 
 #include "harness.h"
+#include "table.h"
 
 namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-struct Rect {
-  int X, Y, W, H;
-};
-Rect ButtonRect(int n) {
-  if (n <= 3) return {496, 32 + 80 * (n - 1), 121, 41};
-  if (n <= 13) return {8 + 48 * (n - 4), 256, 41, 25};
-  if (n <= 23) return {8 + 48 * (n - 14), 288, 41, 25};
-  return {112, 320, 265, 25};
-}
 constexpr int kThrow = 1, kLiar = 2, kShow = 3, kLowestCall = 4;
 
-// An enabled button writes its caption in black; a disabled one in grey.
-bool Enabled(const Screen& s, int n) {
-  const Rect r = ButtonRect(n);
-  return s.CountDark(r.X + 3, r.Y + 3, r.X + r.W - 3, r.Y + r.H - 3) > 8;
-}
-// The seat written in white, or -1.
-int SeatToAct(const Screen& s) {
-  for (int i = 0; i < 4; ++i)
-    if (s.Count(kWhite, 160 * i + 5, 360, 160 * i + 146, 398) > 5) return i;
-  return -1;
-}
 // The seat under which "Liar!" or "Sorry!" shows red, or -1.
 int RedSeat(const Screen& s) {
   for (int i = 0; i < 4; ++i)
