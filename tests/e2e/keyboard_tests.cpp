@@ -40,37 +40,6 @@ int CallBoxInk(const Screen& s) {
   return s.CountDark(512, 297, 602, 317);
 }
 
-// The dice on the table: face 1..6, or 0 for a die lying face down.
-struct Die {
-  int Face, X, Y;
-  bool operator==(const Die&) const = default;
-};
-class Dice {
- public:
-  Dice() {
-    for (int id = 299; id <= 305; ++id)
-      bitmaps_[id - 299] = QImage(QStringLiteral(VORLIK_BITMAP_DIR "/%1.bmp").arg(id))
-                               .convertToFormat(QImage::Format_RGB32);
-  }
-  std::vector<Die> On(const Screen& s) const {
-    std::vector<Die> dice;
-    for (int y = 10; y < 190; ++y)
-      for (int x = 20; x < 440; ++x) {
-        if (s.At(x, y) == kGreen && s.At(x + 25, y + 25) == kGreen) continue;
-        for (int face = 0; face <= 6; ++face)
-          if (s.Matches(bitmaps_[face], x, y)) dice.push_back({face, x, y});
-      }
-    return dice;
-  }
-  bool Two(const Screen& s, bool up) const {
-    const std::vector<Die> d = On(s);
-    return d.size() == 2 && (d[0].Face > 0) == up && (d[1].Face > 0) == up;
-  }
-
- private:
-  std::array<QImage, 7> bitmaps_;
-};
-
 class KeyboardE2E : public ::testing::Test {
  protected:
   void SetUp() override {
