@@ -116,11 +116,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   } else if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyEvent->key();
     auto* button = qobject_cast<QPushButton*>(watched);
     if (button && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
         std::find(buttons_.begin(), buttons_.end(), button) != buttons_.end()) {
-      button->click();
+      // A held key presses once: its repeats, queued behind the computer's
+      // turns, would otherwise act for the next player.
+      if (!keyEvent->isAutoRepeat()) button->click();
       return true;
     }
   }
@@ -207,16 +210,14 @@ void TForm1::InvalidateWindow() {
 }
 
 void TForm1::ShowWarning(const std::string& text) {
-  // The core warns only to name the winner, while a game still runs with one
-  // live seat left.
-  const bool winner = Table.Running && LiveSeatCount() == 1;
-  if (winner) access_.WinnerShown();
   plat::MessageBox(this, text, "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
-  if (winner) access_.WinnerHidden();
 }
 
 void TForm1::ShowWinner(const std::string& name) {
+  // Screen readers hear the winner while the box is up.
+  access_.WinnerShown();
   ShowWarning(plat::FillIn(tr("...and the winner is: %1 !"), name));
+  access_.WinnerHidden();
 }
 
 }  // namespace vorlik

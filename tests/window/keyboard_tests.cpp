@@ -3,6 +3,7 @@
 // Space and Tab do, sent to the window as a keyboard would.
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -86,6 +87,21 @@ TEST_F(KeyboardTest, EveryTurnStartsOnTheFirstEnabledButton) {
   Key(Qt::Key_Return);
   EXPECT_EQ(Table.CallRank, 0) << "Return did not challenge";
   EXPECT_EQ(Focus(), form->Button(kThrowButton));
+}
+
+// A held Return presses once: its repeats, which queue up behind the
+// computer's turns, never act for the seat that comes next.
+TEST_F(KeyboardTest, HeldReturnPressesOnce) {
+  StartTable({skHuman, skHuman});
+  form->Button(kThrowButton)->setFocus();
+  Key(Qt::Key_Space);
+  form->Button(ButtonOfRank(21))->setFocus();
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Table.CallRank, 21);
+  ASSERT_EQ(Focus(), form->Button(kLiarButton));
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+  QCoreApplication::sendEvent(Focus(), &repeat);
+  EXPECT_EQ(Table.CallRank, 21) << "a repeat of the held key challenged for the next seat";
 }
 
 // In the setup dialog Return presses the focused button; from a name box it
