@@ -5,10 +5,11 @@
 // A handler that has to wait calls Wait instead of sleeping. Meanwhile the
 // program stays alive to the window system: liveness pings are answered, and
 // parts of a window that become exposed are repainted from what the widgets
-// retain. Nothing else runs: input, close requests and timers stay queued,
-// in their order, and are handled once the handler has returned to the event
-// loop. Widgets that would repaint themselves in full ask AfterWait to do it
-// later instead.
+// retain. Input, close requests and timers stay queued, in their order, and
+// are handled once the handler has returned to the event loop. Posted events
+// and queued calls are still delivered during a wait, so a caller must post
+// nothing that acts for the game. Widgets that would repaint themselves in
+// full ask AfterWait to do it later instead.
 
 #include <QObject>
 #include <QPointer>

@@ -43,21 +43,9 @@ void Print(std::FILE* to, const QString& text) {
   std::fflush(to);
 }
 
-}  // namespace
-
-std::optional<int> HandleCommandLine(int argc, char** argv) {
-  // Nothing to read: the game starts with nothing made before it.
-  if (argc <= 1) return std::nullopt;
-  // The texts below speak the user's language, which needs an application
-  // object; this one lives only while the command line is read, before the
-  // program's own. It sees no option, so none is taken from it.
-  // Its one argument is the bare program name, which the usage line shows.
-  QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
-  char* coreArgv[] = {name.data(), nullptr};
-  int coreArgc = 1;
-  QCoreApplication core(coreArgc, coreArgv);
-  plat::InstallTranslations(QStringLiteral(":/translations"), QStringLiteral("vorlik"));
-
+// Reads the command line; with print false it only tells whether anything
+// would be printed (a value) or the game starts (none).
+std::optional<int> Read(int argc, char** argv, bool print) {
   QStringList args;
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   if (args.isEmpty()) args << QStringLiteral("vorlik");
@@ -87,12 +75,13 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
   };
 
   if (!parser.parse(args)) {
-    Print(stderr,
-          program + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') + usage());
+    if (print)
+      Print(stderr,
+            program + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') + usage());
     return 2;
   }
   if (parser.isSet(help)) {
-    Print(stdout, usage());
+    if (print) Print(stdout, usage());
     return 0;
   }
   if (parser.isSet(QStringLiteral("help-all"))) {
@@ -102,22 +91,40 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     for (const TQtOption& o : kQtOptions)
       qt += QStringLiteral("  -%1%2\n")
                 .arg(QLatin1String(o.Name), o.Value ? QStringLiteral(" <value>") : QString());
-    Print(stdout, usage() + qt);
+    if (print) Print(stdout, usage() + qt);
     return 0;
   }
   if (parser.isSet(version)) {
-    Print(stdout, program + QStringLiteral(" ") + QStringLiteral(VORLIK_VERSION "\n"));
+    if (print) Print(stdout, program + QStringLiteral(" ") + QStringLiteral(VORLIK_VERSION "\n"));
     return 0;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    Print(stderr,
-          program + QStringLiteral(": ") +
-              QCoreApplication::translate("vorlik::TCommandLine", "unexpected argument '%1'.")
-                  .arg(parser.positionalArguments().first()) +
-              QLatin1Char('\n') + usage());
+    if (print)
+      Print(stderr,
+            program + QStringLiteral(": ") +
+                QCoreApplication::translate("vorlik::TCommandLine", "unexpected argument '%1'.")
+                    .arg(parser.positionalArguments().first()) +
+                QLatin1Char('\n') + usage());
     return 2;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> HandleCommandLine(int argc, char** argv) {
+  // Most command lines only hand options on to Qt: nothing to print, so
+  // nothing is made before the game starts.
+  if (argc <= 1 || !Read(argc, argv, false)) return std::nullopt;
+  // The texts speak the user's language, which needs an application object;
+  // this one lives only while they are printed, before the program's own. Its
+  // one argument is the bare program name, which the usage line shows.
+  QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
+  char* coreArgv[] = {name.data(), nullptr};
+  int coreArgc = 1;
+  QCoreApplication core(coreArgc, coreArgv);
+  plat::InstallTranslations(QStringLiteral(":/translations"), QStringLiteral("vorlik"));
+  return Read(argc, argv, true);
 }
 
 }  // namespace vorlik
