@@ -120,15 +120,9 @@ class Alive : public ::testing::Test {
     game->Key("alt+g");
     game->WaitFor([&](const Screen&) { return game->Menu().has_value(); }, "the Game menu");
     game->Key("n");
-    std::vector<WindowBox> dialog;
-    game->WaitFor(
-        [&](const Screen&) {
-          dialog = game->Windows("^New Game Setup$");
-          return !dialog.empty();
-        },
-        "the New Game Setup dialog");
-    if (dialog.empty()) return std::nullopt;
-    const WindowBox d = dialog.front();
+    const auto dialog = game->WaitForWindow("^New Game Setup$", "the New Game Setup dialog");
+    if (!dialog) return std::nullopt;
+    const WindowBox d = *dialog;
     // The radio buttons of seat i stand in a row at dialog y 48 + 32 i:
     // person at x 176, computer at 240, empty at 296.
     for (int i = 0; i < 4; ++i) {

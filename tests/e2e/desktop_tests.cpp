@@ -68,17 +68,6 @@ class Desktop : public ::testing::Test {
   }
   Env XEnv() const { return x.BaseEnv(); }
 
-  std::optional<WindowBox> WaitForWindow(const std::string& title) {
-    std::vector<WindowBox> found;
-    game->WaitFor(
-        [&](const Screen&) {
-          found = game->Windows(title);
-          return !found.empty();
-        },
-        "a window titled " + title);
-    if (found.empty()) return std::nullopt;
-    return found.front();
-  }
   void WaitForNoWindow(const std::string& title) {
     game->WaitFor([&](const Screen&) { return game->Windows(title).empty(); },
                   "no window titled " + title);
@@ -127,7 +116,7 @@ class Desktop : public ::testing::Test {
 TEST_F(Desktop, SetupDialogIsADialogThatStaysUpAndClosesAsCancel) {
   Start();
   KeyToMain("ctrl+n");
-  const auto dialog = WaitForWindow("^New Game Setup$");
+  const auto dialog = game->WaitForWindow("^New Game Setup$");
   ASSERT_TRUE(dialog);
   ExpectDialogHints(*dialog);
 
@@ -154,7 +143,7 @@ TEST_F(Desktop, AboutBoxIsADialogOfTheMainWindow) {
   KeyToMain("alt+h");
   game->WaitFor([&](const Screen&) { return game->Menu().has_value(); }, "the Help menu");
   game->Key("a");
-  const auto about = WaitForWindow("^Information$");
+  const auto about = game->WaitForWindow("^Information$");
   ASSERT_TRUE(about);
   ExpectDialogHints(*about);
 }
@@ -175,10 +164,10 @@ TEST_F(Desktop, WindowIconComesInTheDrawnSizes) {
 TEST_F(Desktop, ShortcutsRunTheirMenuCommands) {
   Start();
   KeyToMain("F1");
-  EXPECT_TRUE(WaitForWindow("^TALVO! Vorlik Help$"));
+  EXPECT_TRUE(game->WaitForWindow("^TALVO! Vorlik Help$"));
 
   KeyToMain("ctrl+n");
-  const auto dialog = WaitForWindow("^New Game Setup$");
+  const auto dialog = game->WaitForWindow("^New Game Setup$");
   ASSERT_TRUE(dialog);
   game->Focus(*dialog);
   game->Key("Return");
@@ -186,7 +175,7 @@ TEST_F(Desktop, ShortcutsRunTheirMenuCommands) {
                 "the new game");
 
   KeyToMain("ctrl+q");
-  auto box = WaitForWindow("^ $");
+  auto box = game->WaitForWindow("^ $");
   ASSERT_TRUE(box) << "Ctrl+Q over a game asks first";
   // Modal for the whole program, yet the main window's own box.
   EXPECT_NE(Prop(XEnv(), box->Id, "_NET_WM_STATE").find("_NET_WM_STATE_MODAL"), std::string::npos);
@@ -199,7 +188,7 @@ TEST_F(Desktop, ShortcutsRunTheirMenuCommands) {
   EXPECT_TRUE(Enabled(game->Shot(), kThrow));
 
   KeyToMain("ctrl+q");
-  box = WaitForWindow("^ $");
+  box = game->WaitForWindow("^ $");
   ASSERT_TRUE(box);
   game->Focus(*box);
   game->Key("Return");  // Yes
@@ -211,13 +200,13 @@ TEST_F(Desktop, ShortcutsRunTheirMenuCommands) {
 TEST_F(Desktop, SettingsFolderHoldsOnlyTheSettingsFile) {
   Start();
   KeyToMain("ctrl+n");
-  const auto dialog = WaitForWindow("^New Game Setup$");
+  const auto dialog = game->WaitForWindow("^New Game Setup$");
   ASSERT_TRUE(dialog);
   game->Focus(*dialog);
   for (const char* key : {"n", "a", "m", "e", "d", "Return"}) game->Key(key);  // seat 1, OK
   game->WaitFor([](const Screen& s) { return Enabled(s, kThrow); }, "the new game");
   KeyToMain("ctrl+q");
-  const auto box = WaitForWindow("^ $");
+  const auto box = game->WaitForWindow("^ $");
   ASSERT_TRUE(box);
   game->Focus(*box);
   game->Key("Return");

@@ -111,17 +111,7 @@ class E2E : public ::testing::Test {
   }
 
   // A question or warning box: the program gives them a blank title.
-  std::optional<WindowBox> WaitForBox() {
-    std::vector<WindowBox> boxes;
-    game->WaitFor(
-        [&](const Screen&) {
-          boxes = game->Windows("^ $");
-          return !boxes.empty();
-        },
-        "a message box");
-    if (boxes.empty()) return std::nullopt;
-    return boxes.front();
-  }
+  std::optional<WindowBox> WaitForBox() { return game->WaitForWindow("^ $", "a message box"); }
   void WaitForNoBox() {
     game->WaitFor([&](const Screen&) { return game->Windows("^ $").empty(); },
                   "the message box to go");

@@ -374,6 +374,19 @@ void Game::ClickMenuTitle(int x) const {
       env_);
 }
 
+std::optional<WindowBox> Game::WaitForWindow(const std::string& titleRegex,
+                                             const std::string& what) const {
+  std::vector<WindowBox> found;
+  WaitFor(
+      [&](const Screen&) {
+        found = Windows(titleRegex);
+        return !found.empty();
+      },
+      what.empty() ? "a window titled " + titleRegex : what);
+  if (found.empty()) return std::nullopt;
+  return found.front();
+}
+
 std::vector<WindowBox> Game::Windows(const std::string& titleRegex) const {
   std::vector<WindowBox> out;
   std::istringstream in(Run({"xdotool", "search", "--onlyvisible", "--name", titleRegex}, env_));

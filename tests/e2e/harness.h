@@ -125,6 +125,11 @@ class Game {
                                 const std::string& what,
                                 std::chrono::milliseconds timeout = kPatience) const;
 
+  // Polls until a visible window of ours has a title matching the regular
+  // expression; the first such window, or none (the test has failed).
+  std::optional<WindowBox> WaitForWindow(const std::string& titleRegex,
+                                         const std::string& what = "") const;
+
   // Sees every screenshot WaitFor takes, before its condition does.
   std::function<void(const Screen&)> Watch;
 

@@ -50,23 +50,11 @@ class KeyboardE2E : public ::testing::Test {
     game.emplace(x, config.path().toStdString());
   }
 
-  std::optional<WindowBox> WaitForWindow(const std::string& title) {
-    std::vector<WindowBox> found;
-    game->WaitFor(
-        [&](const Screen&) {
-          found = game->Windows(title);
-          return !found.empty();
-        },
-        title);
-    if (found.empty()) return std::nullopt;
-    return found.front();
-  }
-
   // Game, New and Return: the default setup, Oskel against the computer.
   void NewGameByKeyboard() {
     game->FocusMain();
     game->Key("ctrl+n");
-    const auto dialog = WaitForWindow("^New Game Setup$");
+    const auto dialog = game->WaitForWindow("^New Game Setup$");
     ASSERT_TRUE(dialog);
     game->Focus(*dialog);
     ASSERT_TRUE(game->WaitFor(
@@ -156,7 +144,7 @@ TEST_F(KeyboardE2E, ReturnOnCancelKeepsTheRunningGame) {
   const int ink = CallBoxInk(*thrown);
 
   game->Key("ctrl+n");
-  const auto question = WaitForWindow("^ $");
+  const auto question = game->WaitForWindow("^ $");
   ASSERT_TRUE(question);
   // Return for Yes, drop it. A key that comes before the box has the
   // keyboard goes to the main window, which takes none under the box: then
