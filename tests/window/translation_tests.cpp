@@ -249,7 +249,8 @@ class TranslationTest : public WindowFixture {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-// The language each environment gives, with German and French on offer.
+// The language each environment gives, with German, French and Brazilian
+// Portuguese on offer.
 TEST(LanguageChoice, FollowsTheEnvironmentInGettextOrder) {
   const struct {
     TEnv Env;
@@ -276,8 +277,15 @@ TEST(LanguageChoice, FollowsTheEnvironmentInGettextOrder) {
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en:de"}}, ""},
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "it:fr_CA:de"}}, "fr"},
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "::it"}}, ""},
+      // A territory's catalogue serves its language: Portuguese without a
+      // territory, or of Portugal, is Brazilian rather than English.
+      {{{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR"}}, "pt_BR"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt"}}, "pt_BR"},
+      {{{"LANG", "pt_PT.UTF-8"}}, "pt_BR"},
+      {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "de_BR:fr"}}, "de"},
   };
-  const auto available = [](const std::string& l) { return l == "de" || l == "fr"; };
+  const std::vector<std::string> available = {"de", "fr", "pt_BR"};
   for (const auto& c : cases) {
     const auto getEnv = [&](const char* name) -> const char* {
       const auto it = c.Env.find(name);
@@ -395,7 +403,7 @@ class DrawnTextTest : public TranslationTest, public ::testing::WithParamInterfa
 TEST_P(DrawnTextTest, CallBoxCaptionIsTranslatedAndFits) {
   UseEnvironment({{"LANG", GetParam()}});
   StartTable({skHuman, skHuman});
-  const QString caption = QCoreApplication::translate("vorlik::TForm1", "Points to top:");
+  const QString caption = QCoreApplication::translate("TForm1", "Points to top:");
   if (!plat::UiLanguage().empty()) {
     EXPECT_NE(caption, QStringLiteral("Points to top:"));
   }
@@ -421,8 +429,8 @@ TEST_P(DrawnTextTest, ChallengeMessagesAreTranslatedAndFitTheirColumn) {
   UseEnvironment({{"LANG", GetParam()}});
   StartTable({skHuman, skHuman, skHuman, skHuman});
   for (bool liar : {true, false}) {
-    const QString text = liar ? QCoreApplication::translate("vorlik::TForm1", "Liar!")
-                              : QCoreApplication::translate("vorlik::TForm1", "Sorry!");
+    const QString text = liar ? QCoreApplication::translate("TForm1", "Liar!")
+                              : QCoreApplication::translate("TForm1", "Sorry!");
     if (!plat::UiLanguage().empty()) {
       EXPECT_NE(text, liar ? QStringLiteral("Liar!") : QStringLiteral("Sorry!"));
     }
