@@ -168,7 +168,7 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
     <message>
         <source>Points to top:</source>
         <extracomment>Drawn in Arial 11 from x 515 over the call box: must end before x 604, about 89 pixels, no wider than the English text.</extracomment>
-        <translation>Zu schlagen:</translation>
+        <translation>Vorgabe:</translation>
     </message>
     <message>
         <source>More menus</source>
@@ -237,7 +237,7 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
     <message>
         <source>CPU</source>
         <extracomment>Column head over the computer choice; about 52 pixels, a short word or an abbreviation.</extracomment>
-        <translation>Computer</translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>None</source>

@@ -262,7 +262,8 @@ elseif(CHECK STREQUAL "package")
   endif()
   run(fields e dpkg-deb -f "${debs}" Package Version Section Depends Recommends)
   foreach(want "Package: vorlik" "Version: ${VERSION}" "Section: games"
-               "Depends: .*libqt6widgets6" "Recommends: fonts-liberation2, qt6-translations-l10n, qt6-wayland")
+               "Depends: .*libqt6widgets6" "Depends: [^\n]*fonts-liberation2"
+               "Recommends: qt6-translations-l10n, qt6-wayland")
     if(NOT fields MATCHES "(^|\n)${want}")
       fail("the package control lacks '${want}':\n${fields}")
     endif()

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 
 #include "core/challenge.h"
 #include "fixture.h"
+#include "platform/canvas.h"
 #include "platform/help.h"
 #include "platform/language.h"
 #include "setup/lifecycle.h"
@@ -396,6 +398,26 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTest,
                                                                                "fr_FR.UTF-8"}),
                          [](const auto& p) { return p.param.first; });
 
+// The face the texts are drawn in: Liberation Sans, which the package
+// depends on, or, in the run that hides it (tests/window/CMakeLists.txt), the
+// fallback named by VORLIK_FALLBACK_FONT. The English texts are laid out for
+// Liberation and may overflow in the fallback; a translation must fit in
+// both.
+QString ExpectedFace() {
+  const char* fallback = std::getenv("VORLIK_FALLBACK_FONT");
+  return fallback ? QString::fromUtf8(fallback) : QStringLiteral("Liberation Sans");
+}
+
+bool MustFit() {
+  return !plat::UiLanguage().empty() || !std::getenv("VORLIK_FALLBACK_FONT");
+}
+
+TEST(DrawnFont, IsTheOneExpected) {
+  for (const char* name : {"Arial", "MS Sans Serif"})
+    EXPECT_EQ(QFontInfo(plat::MakeQFont(plat::TFont{name, 11})).family(), ExpectedFace())
+        << name << ": install fonts-liberation2";
+}
+
 class DrawnTextTest : public TranslationTest, public ::testing::WithParamInterface<std::string> {};
 
 // The caption over the call box is drawn in the language and, like the
@@ -414,9 +436,10 @@ TEST_P(DrawnTextTest, CallBoxCaptionIsTranslatedAndFits) {
   const TBox ink = FindColour(form->Canvas(), plat::clBlack, 490, 266, 632, 290);
   ASSERT_FALSE(ink.Empty());
   EXPECT_GE(ink.Left, 515);
-  EXPECT_LT(ink.Right, 604);
-
-  EXPECT_LE(515 + canvas.TextWidth(caption.toStdString()), 604) << caption.toStdString();
+  if (MustFit()) {
+    EXPECT_LT(ink.Right, 604) << caption.toStdString();
+    EXPECT_LE(515 + canvas.TextWidth(caption.toStdString()), 604) << caption.toStdString();
+  }
   form->FillGreen(490, 266, 632, 290);
   canvas.TextOut(515, 270, caption.toStdString());
   EXPECT_TRUE(Region(490, 266, 632, 290) == drawn) << "the caption drawn is not the translation";
@@ -446,8 +469,10 @@ TEST_P(DrawnTextTest, ChallengeMessagesAreTranslatedAndFitTheirColumn) {
         const TBox red = FindColour(form->Canvas(), plat::clRed, 0, 340, 632, 435);
         ASSERT_FALSE(red.Empty()) << where;
         const int centre = 160 * seat + 75;
-        EXPECT_GE(red.Left, std::max(20, centre - 80)) << where;
-        EXPECT_LT(red.Right, std::min(610, centre + 80)) << where;
+        if (MustFit()) {
+          EXPECT_GE(red.Left, std::max(20, centre - 80)) << where;
+          EXPECT_LT(red.Right, std::min(610, centre + 80)) << where;
+        }
 
         // The same pixels as the translation drawn there.
         const std::vector<plat::TColor> drawn = Region(0, 395, 632, 425);
@@ -471,14 +496,17 @@ INSTANTIATE_TEST_SUITE_P(Languages, DrawnTextTest,
 TEST_F(TranslationTest, TranslatedControlsHoldTheirText) {
   for (const char* lang : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
     UseEnvironment({{"LANG", lang}});
+    const bool mustFit = MustFit();
     newGame->Edit(0);
     for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(newGame.get()),
                             static_cast<QWidget*>(info.get())})
       for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         QString text = b->text();
         text.remove(QLatin1Char('&'));
-        EXPECT_LE(b->fontMetrics().horizontalAdvance(text) + 8, b->width())
-            << lang << " " << b->objectName().toStdString() << " " << text.toStdString();
+        if (mustFit) {
+          EXPECT_LE(b->fontMetrics().horizontalAdvance(text) + 8, b->width())
+              << lang << " " << b->objectName().toStdString() << " " << text.toStdString();
+        }
       }
     // The heads "Name", "Human", "CPU", "None" stand in a row.
     std::vector<QLabel*> heads;
@@ -488,8 +516,10 @@ TEST_F(TranslationTest, TranslatedControlsHoldTheirText) {
       ASSERT_TRUE(heads[i]);
       const int room = i + 1 < heads.size() ? heads[i + 1]->x() - heads[i]->x() - 4
                                             : newGame->width() - heads[i]->x();
-      EXPECT_LE(heads[i]->fontMetrics().horizontalAdvance(heads[i]->text()), room)
-          << lang << " " << heads[i]->text().toStdString();
+      if (mustFit) {
+        EXPECT_LE(heads[i]->fontMetrics().horizontalAdvance(heads[i]->text()), room)
+            << lang << " " << heads[i]->text().toStdString();
+      }
     }
   }
 }
