@@ -243,6 +243,10 @@ elseif(CHECK STREQUAL "package")
     usr/share/vorlik/vorlik.html
     usr/share/vorlik/vorlik.de.html
     usr/share/vorlik/vorlik.fr.html
+    usr/share/vorlik/vorlik.es.html
+    usr/share/vorlik/vorlik.it.html
+    usr/share/vorlik/vorlik.nl.html
+    usr/share/vorlik/vorlik.pt_BR.html
     usr/share/applications/org.talvo.Vorlik.desktop
     usr/share/metainfo/org.talvo.Vorlik.metainfo.xml
     usr/share/man/man6/vorlik.6.gz
