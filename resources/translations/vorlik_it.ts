@@ -182,7 +182,7 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>
-        <translation>Vuoi abbandonare la partita in corso?</translation>
+        <translation>Abbandonare la partita in corso?</translation>
     </message>
     <message>
         <source>You need at least two players</source>
