@@ -110,9 +110,13 @@ std::optional<int> Read(int argc, char** argv, bool print) {
     QString qt = QLatin1Char('\n') +
                  QCoreApplication::translate("QCommandLineParser", "Qt options:") +
                  QLatin1Char('\n');
+    //: Stands for the value an option takes in the list of Qt's options:
+    //: "-style <value>".
+    const QString value = QCoreApplication::translate("QCommandLineParser", "value");
     for (const TQtOption& o : kQtOptions)
-      qt += QStringLiteral("  -%1%2\n")
-                .arg(QLatin1String(o.Name), o.Value ? QStringLiteral(" <value>") : QString());
+      qt +=
+          QStringLiteral("  -%1%2\n")
+              .arg(QLatin1String(o.Name), o.Value ? QStringLiteral(" <%1>").arg(value) : QString());
     if (print) Print(stdout, usage() + qt);
     return 0;
   }

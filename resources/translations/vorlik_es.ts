@@ -67,6 +67,11 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
         <extracomment>%1 is what the user typed, in the quotes of the language; begins with a capital as the parser&apos;s own errors do.</extracomment>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>value</source>
+        <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
+        <translation>valor</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

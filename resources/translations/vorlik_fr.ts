@@ -67,6 +67,11 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
         <extracomment>%1 is what the user typed, in the quotes of the language; begins with a capital as the parser&apos;s own errors do.</extracomment>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>value</source>
+        <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
+        <translation>valeur</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

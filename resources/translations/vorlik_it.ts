@@ -67,6 +67,11 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
         <extracomment>%1 is what the user typed, in the quotes of the language; begins with a capital as the parser&apos;s own errors do.</extracomment>
         <translation>Argomento inatteso «%1».</translation>
     </message>
+    <message>
+        <source>value</source>
+        <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
+        <translation>valore</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -67,6 +67,11 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
         <extracomment>%1 is what the user typed, in the quotes of the language; begins with a capital as the parser&apos;s own errors do.</extracomment>
         <translation>Onverwacht argument ‘%1’.</translation>
     </message>
+    <message>
+        <source>value</source>
+        <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
+        <translation>waarde</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -132,6 +132,7 @@ elseif(CHECK STREQUAL "command_line")
     "French stray argument|x|2|^$|^vorlik: Argument inattendu « x »\\.\nUtilisation : vorlik|LANGUAGE=fr,LANG=fr_FR.UTF-8"
     "French unknown option|--frobnicate|2|^$|^vorlik: Option inconnue « frobnicate »\\.\n|LANG=fr_FR.UTF-8"
     "French missing value|-platform|2|^$|^vorlik: Valeur manquante après « -platform »\\.\n|LANG=fr_FR.UTF-8"
+    "French Qt options|--help-all|0|\n  -style <valeur>\n|^$|LANG=fr_FR.UTF-8"
     "French help|--help|0|\n  -h, --help +Affiche l’aide sur les options de la ligne de commande\\.\n  --help-all +Affiche l’aide, options propres à Qt comprises\\.\n|^$|LANG=fr_FR.UTF-8"
     "C locale whatever LANGUAGE says|--help|0|^Usage: vorlik|^$|LC_ALL=C,LANGUAGE=de")
   set(failures "")
