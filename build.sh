@@ -10,7 +10,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2
+  fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-apps x11-utils imagemagick libxcb1-dev
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file

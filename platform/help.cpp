@@ -99,9 +99,16 @@ class TOwnerWatch : public QObject {
   QWidget* help_;
 };
 
+// The help window: a browser filling a top-level window. Its texts, and the
+// viewer's own message, are in its translation context.
+class THelpWindow final : public QWidget {
+ public:
+  explicit THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {}
+};
+
 // fallbackTitle: shown when the document has none, "<help file's base name> Help".
 QWidget* MakeWindow(QWidget* owner, const QString& document, const QString& fallbackTitle) {
-  auto* window = new QWidget(owner, Qt::Window);
+  auto* window = new THelpWindow(owner);
   window->setAttribute(Qt::WA_DeleteOnClose);
   if (owner) new TOwnerWatch(owner->window(), window);
   auto* layout = new QVBoxLayout(window);
@@ -156,7 +163,7 @@ bool WinHelp(QWidget* owner, const std::string& helpFile, unsigned command) {
   if (document.isEmpty()) {
     MessageBox(
         owner,
-        FillIn(QCoreApplication::translate("plat::Help", "The help file %1 could not be found."),
+        FillIn(QCoreApplication::translate("THelpWindow", "The help file %1 could not be found."),
                helpFile),
         "", MB_OK | MB_ICONEXCLAMATION);
     return false;
@@ -166,7 +173,9 @@ bool WinHelp(QWidget* owner, const std::string& helpFile, unsigned command) {
     const QString base =
         QFileInfo(DocumentName(QString::fromStdString(helpFile))).completeBaseName();
     window =
-        MakeWindow(owner, document, QCoreApplication::translate("plat::Help", "%1 Help").arg(base));
+        //: The help window's title when the document has none; %1 is the document's name.
+        MakeWindow(owner, document,
+                   QCoreApplication::translate("THelpWindow", "%1 Help").arg(base));
   } else if (auto* browser = window->findChild<QTextBrowser*>()) {
     // Back to the contents, picking up a document that changed meanwhile.
     browser->setSource(QUrl::fromLocalFile(document));

@@ -2,10 +2,11 @@
 #include "platform/language.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QString>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -70,12 +71,17 @@ std::vector<std::string> MessageLanguages() {
 }
 
 std::string ChooseLanguage(const std::vector<std::string>& wanted,
-                           const std::function<bool(const std::string&)>& available) {
+                           const std::vector<std::string>& catalogues) {
+  const auto has = [&](const std::string& language) {
+    return std::find(catalogues.begin(), catalogues.end(), language) != catalogues.end();
+  };
   for (const std::string& entry : wanted) {
     const std::string language = entry.substr(0, entry.find('_'));
     if (language == "en" || language == "C" || language == "POSIX") return "";
-    if (available(entry)) return entry;
-    if (language != entry && available(language)) return language;
+    if (has(entry)) return entry;
+    if (has(language)) return language;
+    for (const std::string& catalogue : catalogues)
+      if (catalogue.rfind(language + "_", 0) == 0) return catalogue;
   }
   return "";
 }
@@ -84,23 +90,29 @@ std::string InstallTranslations(const QString& dir, const QString& name) {
   for (const auto& translator : Installed()) QCoreApplication::removeTranslator(translator.get());
   Installed().clear();
 
-  Chosen() = ChooseLanguage(MessageLanguages(), [&](const std::string& language) {
-    return QFileInfo::exists(CatalogueFile(dir, name, language));
-  });
+  // "vorlik_pt_BR.qm" -> "pt_BR"; sorted, so a choice among territories
+  // does not depend on the order of the folder.
+  std::vector<std::string> catalogues;
+  const QString prefix = name + QLatin1Char('_');
+  for (const QString& file :
+       QDir(dir).entryList({prefix + QLatin1String("*.qm")}, QDir::Files, QDir::Name))
+    catalogues.push_back(file.mid(prefix.size(), file.size() - prefix.size() - 3).toStdString());
+  Chosen() = ChooseLanguage(MessageLanguages(), catalogues);
   if (Chosen().empty()) return Chosen();
 
-  auto own = std::make_unique<QTranslator>();
-  if (own->load(CatalogueFile(dir, name, Chosen()))) {
-    QCoreApplication::installTranslator(own.get());
-    Installed().push_back(std::move(own));
-  }
   // Qt's standard buttons and dialogs; missing when its translations are not
-  // installed, and then they stay English.
+  // installed, and then they stay English. Installed first: the one
+  // installed last is asked first.
   auto qt = std::make_unique<QTranslator>();
   if (qt->load(QLatin1String("qtbase_") + QString::fromStdString(Chosen()),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(qt.get());
     Installed().push_back(std::move(qt));
+  }
+  auto own = std::make_unique<QTranslator>();
+  if (own->load(CatalogueFile(dir, name, Chosen()))) {
+    QCoreApplication::installTranslator(own.get());
+    Installed().push_back(std::move(own));
   }
   return Chosen();
 }

@@ -23,15 +23,19 @@ std::vector<std::string> MessageLanguages(const TGetEnv& getEnv);
 std::vector<std::string> MessageLanguages();
 
 // The first wanted language that is English (the source texts: "" is
-// returned) or that has a translation: "pt_BR" is tried as itself and then
-// as "pt". "" when none fits.
+// returned) or that has a translation among the languages of the catalogues
+// ("de", "pt_BR"): "pt_BR" is tried as itself and then as "pt"; a language
+// with no catalogue of its own then takes one of its territories, so that
+// "pt" and "pt_PT" get "pt_BR" rather than English. "" when none fits.
 std::string ChooseLanguage(const std::vector<std::string>& wanted,
-                           const std::function<bool(const std::string&)>& available);
+                           const std::vector<std::string>& catalogues);
 
 // Chooses the language from the environment among the catalogues
 // "<dir>/<name>_<language>.qm" and installs that catalogue together with
 // Qt's own one of the same language, replacing what an earlier call
-// installed. Returns the language, "" for the untranslated texts.
+// installed. Ours is asked first, so that the texts of Qt's own classes it
+// carries (the command line's) win over Qt's. Returns the language, "" for
+// the untranslated texts.
 std::string InstallTranslations(const QString& dir, const QString& name);
 
 // The language the last InstallTranslations chose; "" for English.

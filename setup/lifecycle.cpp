@@ -16,14 +16,15 @@ namespace vorlik {
 
 namespace {
 
+// These are the main window's commands: their texts are in its context.
 constexpr const char* kCancelQuestion =
-    QT_TRANSLATE_NOOP("vorlik::Lifecycle", "Do you want to cancel the current game ?");
+    QT_TRANSLATE_NOOP("TForm1", "Do you want to cancel the current game ?");
 constexpr const char* kDefaultNames[kSeats] = {"Oskel", "Vinta", "Parvo", "Tuvek"};
 
 bool AskCancelGame(QWidget* owner) {
-  return plat::MessageBox(
-             owner, QCoreApplication::translate("vorlik::Lifecycle", kCancelQuestion).toStdString(),
-             "", plat::MB_YESNO | plat::MB_ICONQUESTION) == plat::IDYES;
+  return plat::MessageBox(owner,
+                          QCoreApplication::translate("TForm1", kCancelQuestion).toStdString(), "",
+                          plat::MB_YESNO | plat::MB_ICONQUESTION) == plat::IDYES;
 }
 
 }  // namespace
@@ -67,9 +68,9 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
   if (!Table.Running) {
     plat::MessageBox(
         owner,
-        QCoreApplication::translate("vorlik::Lifecycle", "You need at least two players")
-            .toStdString(),
-        "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+        //: Shown over the main window when the setup leaves fewer than two seats.
+        QCoreApplication::translate("TForm1", "You need at least two players").toStdString(), "",
+        plat::MB_OK | plat::MB_ICONEXCLAMATION);
     // A dropped game may have left play buttons on over a table that may have
     // no live seat: switch them all off and redraw the table as it now is.
     DisableAllButtons();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // "Liar!" or "Sorry!" blinking under the seat that lost the point.
 
+#include <QCoreApplication>
+
 #include "platform/colors.h"
 #include "window/vorlik95.h"
 
@@ -21,7 +23,13 @@ void TForm1::StartChallengeMessage(bool liar, int seat) {
 void TForm1::Timer1Timer() {
   plat::TCanvas& canvas = Canvas();
   blink_.BlinkTicks += 1;
-  const std::string text = (blink_.BlinkLiar ? tr("Liar!") : tr("Sorry!")).toStdString();
+  //: Blinks under the name of the seat that lied: drawn in Arial 11 or 12,
+  //: centred in the seat's 160-pixel column, no wider than the English text.
+  const QString liar = QCoreApplication::translate("TForm1", "Liar!");
+  //: Blinks under the name of the seat that doubted an honest call: drawn in
+  //: Arial 11 or 12, centred in the seat's 160-pixel column.
+  const QString sorry = QCoreApplication::translate("TForm1", "Sorry!");
+  const std::string text = (blink_.BlinkLiar ? liar : sorry).toStdString();
   const int w = canvas.TextWidth(text);
   canvas.Font.Color = blink_.BlinkOn ? plat::clRed : plat::clGreen;
   canvas.TextOut(160 * blink_.BlinkSeat + 75 - w / 2, 400, text);

@@ -37,6 +37,28 @@ constexpr TQtOption kQtOptions[] = {
     {"cmap", false},
 };
 
+// The parser's own texts, which our catalogues carry in every language: Qt's
+// catalogues lack some (French has no line for -h and --help-all) and quote
+// their arguments in another style than ours. Ours is asked first
+// (platform/language.cpp); lupdate takes the texts from here.
+[[maybe_unused]] constexpr const char* kParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    //: %1 is what the user typed, in the quotes of the language.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    //: %1 is a comma-separated list of what the user typed.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    //: %1 is an option, in the quotes of the language.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    //: %1 is an option, in the quotes of the language.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 void Print(std::FILE* to, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
@@ -55,7 +77,7 @@ std::optional<int> Read(int argc, char** argv, bool print) {
   // Qt's own options come with one dash: "-style fusion".
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QCoreApplication::translate(
-      "vorlik::TCommandLine",
+      "QCommandLineParser",
       "TALVO! Vorlik, a dice bluffing game for up to four players.\n"
       "The standard Qt options, such as -platform and -style, are accepted."));
   const QCommandLineOption help = parser.addHelpOption();
@@ -86,11 +108,15 @@ std::optional<int> Read(int argc, char** argv, bool print) {
   }
   if (parser.isSet(QStringLiteral("help-all"))) {
     QString qt = QLatin1Char('\n') +
-                 QCoreApplication::translate("vorlik::TCommandLine", "Qt options:") +
+                 QCoreApplication::translate("QCommandLineParser", "Qt options:") +
                  QLatin1Char('\n');
+    //: Stands for the value an option takes in the list of Qt's options:
+    //: "-style <value>".
+    const QString value = QCoreApplication::translate("QCommandLineParser", "value");
     for (const TQtOption& o : kQtOptions)
-      qt += QStringLiteral("  -%1%2\n")
-                .arg(QLatin1String(o.Name), o.Value ? QStringLiteral(" <value>") : QString());
+      qt +=
+          QStringLiteral("  -%1%2\n")
+              .arg(QLatin1String(o.Name), o.Value ? QStringLiteral(" <%1>").arg(value) : QString());
     if (print) Print(stdout, usage() + qt);
     return 0;
   }
@@ -99,12 +125,12 @@ std::optional<int> Read(int argc, char** argv, bool print) {
     return 0;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    if (print)
-      Print(stderr,
-            program + QStringLiteral(": ") +
-                QCoreApplication::translate("vorlik::TCommandLine", "unexpected argument '%1'.")
-                    .arg(parser.positionalArguments().first()) +
-                QLatin1Char('\n') + usage());
+    //: %1 is what the user typed, in the quotes of the language; begins with a
+    //: capital as the parser's own errors do.
+    const QString error =
+        QCoreApplication::translate("QCommandLineParser", "Unexpected argument '%1'.")
+            .arg(parser.positionalArguments().first());
+    if (print) Print(stderr, program + QStringLiteral(": ") + error + QLatin1Char('\n') + usage());
     return 2;
   }
   return std::nullopt;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The table, the dice, the call box and the scoreboard, drawn on the canvas.
 
+#include <QCoreApplication>
 #include <string>
 
 #include "core/table.h"
@@ -67,7 +68,9 @@ void TForm1::DrawTable() {
 
   canvas.Font.Size = 11;
   canvas.Font.Name = "Arial";
-  canvas.TextOut(515, 270, tr("Points to top:").toStdString());
+  //: Drawn in Arial 11 from x 515 over the call box: must end before x 604,
+  //: about 89 pixels, no wider than the English text.
+  canvas.TextOut(515, 270, QCoreApplication::translate("TForm1", "Points to top:").toStdString());
   const std::string value = std::to_string(Table.CallValue);
   canvas.TextOut(557 - canvas.TextWidth(value) / 2, 298, value);
   access_.TableDrawn();

@@ -32,7 +32,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& e) {
     plat::MessageBox(activeWindow(), e.what(), "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
   } catch (...) {
-    plat::MessageBox(activeWindow(), translate("vorlik::Program", "Unexpected error").toStdString(),
+    plat::MessageBox(activeWindow(), translate("TApplication", "Unexpected error").toStdString(),
                      "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
   }
   return false;

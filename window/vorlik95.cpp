@@ -2,6 +2,7 @@
 #include "window/vorlik95.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -44,8 +45,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
   ConnectEvents();
   // The button Qt adds to the menu bar for menus that no longer fit it.
   if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
-    more->setAccessibleName(tr("More menus"));
-    if (more->menu()) more->menu()->setAccessibleName(tr("More menus"));
+    //: What a screen reader names the button for menus that do not fit the bar.
+    const QString name = QCoreApplication::translate("TForm1", "More menus");
+    more->setAccessibleName(name);
+    if (more->menu()) more->menu()->setAccessibleName(name);
   }
   SetWindowOps(this);
   FormCreate();
@@ -216,7 +219,9 @@ void TForm1::ShowWarning(const std::string& text) {
 void TForm1::ShowWinner(const std::string& name) {
   // Screen readers hear the winner while the box is up.
   access_.WinnerShown();
-  ShowWarning(plat::FillIn(tr("...and the winner is: %1 !"), name));
+  //: The message box at the end of a game; %1 is the winner's name.
+  ShowWarning(
+      plat::FillIn(QCoreApplication::translate("TForm1", "...and the winner is: %1 !"), name));
   access_.WinnerHidden();
 }
 

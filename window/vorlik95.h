@@ -30,6 +30,8 @@ struct TBlinkState {
   bool BlinkOn = true;
 };
 
+// Its texts are translated in the context "TForm1", that of its layout, in
+// place of tr()'s "vorlik::TForm1": one context for the whole window.
 class TForm1 : public QMainWindow, public TWindowOps {
   Q_OBJECT
 

@@ -3,17 +3,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe einschließlich der Qt-eigenen Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is what the user typed, in the quotes of the language.</extracomment>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is a comma-separated list of what the user typed.</extracomment>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option, in the quotes of the language.</extracomment>
+        <translation>Nach „%1“ fehlt der Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option, in the quotes of the language.</extracomment>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>TALVO! Vorlik, a dice bluffing game for up to four players.
+The standard Qt options, such as -platform and -style, are accepted.</source>
+        <translation>TALVO! Vorlik, ein Würfel-Bluffspiel für bis zu vier Spieler.
+Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Qt-Optionen:</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is what the user typed, in the quotes of the language; begins with a capital as the parser&apos;s own errors do.</extracomment>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Throw Dice</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
         <translation>Würfeln</translation>
     </message>
     <message>
         <source>Liar !</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
         <translation>Lügner!</translation>
     </message>
     <message>
         <source>Show Dice</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
         <translation>Würfel zeigen</translation>
     </message>
     <message>
@@ -34,6 +115,7 @@
     </message>
     <message>
         <source>Ctrl+N</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
         <translation>Ctrl+N</translation>
     </message>
     <message>
@@ -42,6 +124,7 @@
     </message>
     <message>
         <source>Ctrl+Q</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
@@ -54,6 +137,7 @@
     </message>
     <message>
         <source>F1</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
         <translation>F1</translation>
     </message>
     <message>
@@ -76,6 +160,52 @@
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Liar!</source>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <translation>Lügner!</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <translation>Pech!</translation>
+    </message>
+    <message>
+        <source>Points to top:</source>
+        <extracomment>Drawn in Arial 11 from x 515 over the call box: must end before x 604, about 89 pixels, no wider than the English text.</extracomment>
+        <translation>Vorgabe:</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <extracomment>What a screen reader names the button for menus that do not fit the bar.</extracomment>
+        <translation>Weitere Menüs</translation>
+    </message>
+    <message>
+        <source>...and the winner is: %1 !</source>
+        <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
+        <translation>...und es gewinnt: %1 !</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the current game ?</source>
+        <translation>Möchten Sie das laufende Spiel abbrechen?</translation>
+    </message>
+    <message>
+        <source>You need at least two players</source>
+        <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
+        <translation>Es braucht mindestens zwei Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <extracomment>The help window&apos;s title when the document has none; %1 is the document&apos;s name.</extracomment>
+        <translation>Hilfe zu %1</translation>
+    </message>
 </context>
 <context>
     <name>TInfoDialog</name>
@@ -85,6 +215,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -100,26 +231,32 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Column head over the name boxes.</extracomment>
         <translation>Name</translation>
     </message>
     <message>
         <source>Human</source>
+        <extracomment>Column head over the first choice of each row; must end 4 pixels before the next head, about 60 pixels.</extracomment>
         <translation>Mensch</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation>Computer</translation>
+        <extracomment>Column head over the computer choice; about 52 pixels, a short word or an abbreviation.</extracomment>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>None</source>
+        <extracomment>Column head over the choice that leaves a seat empty; about 60 pixels.</extracomment>
         <translation>Leer</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
         <translation>Abbrechen</translation>
     </message>
     <message>
@@ -272,75 +409,6 @@
     <message>
         <source>Sorry! %1 loses a point. The dice were %2 and %3.</source>
         <translation>Pech! %1 verliert einen Punkt. Die Würfel zeigten %2 und %3.</translation>
-    </message>
-</context>
-<context>
-    <name>plat::Help</name>
-    <message>
-        <source>The help file %1 could not be found.</source>
-        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>%1 Help</source>
-        <translation>Hilfe zu %1</translation>
-    </message>
-</context>
-<context>
-    <name>vorlik::Lifecycle</name>
-    <message>
-        <source>Do you want to cancel the current game ?</source>
-        <translation>Möchten Sie das laufende Spiel abbrechen?</translation>
-    </message>
-    <message>
-        <source>You need at least two players</source>
-        <translation>Es braucht mindestens zwei Spieler</translation>
-    </message>
-</context>
-<context>
-    <name>vorlik::Program</name>
-    <message>
-        <source>Unexpected error</source>
-        <translation>Unerwarteter Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>vorlik::TCommandLine</name>
-    <message>
-        <source>TALVO! Vorlik, a dice bluffing game for up to four players.
-The standard Qt options, such as -platform and -style, are accepted.</source>
-        <translation>TALVO! Vorlik, ein Würfel-Bluffspiel für bis zu vier Spieler.
-Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translation>
-    </message>
-    <message>
-        <source>Qt options:</source>
-        <translation>Qt-Optionen:</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos;.</source>
-        <translation>unerwartetes Argument „%1“.</translation>
-    </message>
-</context>
-<context>
-    <name>vorlik::TForm1</name>
-    <message>
-        <source>Liar!</source>
-        <translation>Lügner!</translation>
-    </message>
-    <message>
-        <source>Sorry!</source>
-        <translation>Pech!</translation>
-    </message>
-    <message>
-        <source>Points to top:</source>
-        <translation>Zu schlagen:</translation>
-    </message>
-    <message>
-        <source>...and the winner is: %1 !</source>
-        <translation>...und es gewinnt: %1 !</translation>
-    </message>
-    <message>
-        <source>More menus</source>
-        <translation>Weitere Menüs</translation>
     </message>
 </context>
 </TS>

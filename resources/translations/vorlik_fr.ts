@@ -3,17 +3,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is what the user typed, in the quotes of the language.</extracomment>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is a comma-separated list of what the user typed.</extracomment>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option, in the quotes of the language.</extracomment>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option, in the quotes of the language.</extracomment>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>TALVO! Vorlik, a dice bluffing game for up to four players.
+The standard Qt options, such as -platform and -style, are accepted.</source>
+        <translation>TALVO! Vorlik, un jeu de dés et de bluff pour quatre joueurs au plus.
+Les options habituelles de Qt, comme -platform et -style, sont acceptées.</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Options de Qt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is what the user typed, in the quotes of the language; begins with a capital as the parser&apos;s own errors do.</extracomment>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
+        <translation>valeur</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Throw Dice</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
         <translation>Lancer les dés</translation>
     </message>
     <message>
         <source>Liar !</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
         <translation>Menteur&#xa0;!</translation>
     </message>
     <message>
         <source>Show Dice</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
         <translation>Voir les dés</translation>
     </message>
     <message>
@@ -34,6 +115,7 @@
     </message>
     <message>
         <source>Ctrl+N</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
         <translation>Ctrl+N</translation>
     </message>
     <message>
@@ -42,6 +124,7 @@
     </message>
     <message>
         <source>Ctrl+Q</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
@@ -54,6 +137,7 @@
     </message>
     <message>
         <source>F1</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
         <translation>F1</translation>
     </message>
     <message>
@@ -76,6 +160,52 @@
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Liar!</source>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <translation>Menteur&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <translation>Raté&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Points to top:</source>
+        <extracomment>Drawn in Arial 11 from x 515 over the call box: must end before x 604, about 89 pixels, no wider than the English text.</extracomment>
+        <translation>À battre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <extracomment>What a screen reader names the button for menus that do not fit the bar.</extracomment>
+        <translation>Autres menus</translation>
+    </message>
+    <message>
+        <source>...and the winner is: %1 !</source>
+        <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
+        <translation>...et la victoire revient à&#xa0;: %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the current game ?</source>
+        <translation>Voulez-vous abandonner la partie en cours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You need at least two players</source>
+        <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
+        <translation>Il faut au moins deux joueurs</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Le fichier d’aide %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <extracomment>The help window&apos;s title when the document has none; %1 is the document&apos;s name.</extracomment>
+        <translation>Aide de %1</translation>
+    </message>
 </context>
 <context>
     <name>TInfoDialog</name>
@@ -85,6 +215,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -100,26 +231,32 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Column head over the name boxes.</extracomment>
         <translation>Nom</translation>
     </message>
     <message>
         <source>Human</source>
+        <extracomment>Column head over the first choice of each row; must end 4 pixels before the next head, about 60 pixels.</extracomment>
         <translation>Humain</translation>
     </message>
     <message>
         <source>CPU</source>
+        <extracomment>Column head over the computer choice; about 52 pixels, a short word or an abbreviation.</extracomment>
         <translation>Ordi</translation>
     </message>
     <message>
         <source>None</source>
+        <extracomment>Column head over the choice that leaves a seat empty; about 60 pixels.</extracomment>
         <translation>Vide</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
@@ -272,75 +409,6 @@
     <message>
         <source>Sorry! %1 loses a point. The dice were %2 and %3.</source>
         <translation>Raté&#xa0;! %1 perd un point. Les dés montraient %2 et %3.</translation>
-    </message>
-</context>
-<context>
-    <name>plat::Help</name>
-    <message>
-        <source>The help file %1 could not be found.</source>
-        <translation>Le fichier d’aide %1 est introuvable.</translation>
-    </message>
-    <message>
-        <source>%1 Help</source>
-        <translation>Aide de %1</translation>
-    </message>
-</context>
-<context>
-    <name>vorlik::Lifecycle</name>
-    <message>
-        <source>Do you want to cancel the current game ?</source>
-        <translation>Voulez-vous abandonner la partie en cours&#xa0;?</translation>
-    </message>
-    <message>
-        <source>You need at least two players</source>
-        <translation>Il faut au moins deux joueurs</translation>
-    </message>
-</context>
-<context>
-    <name>vorlik::Program</name>
-    <message>
-        <source>Unexpected error</source>
-        <translation>Erreur inattendue</translation>
-    </message>
-</context>
-<context>
-    <name>vorlik::TCommandLine</name>
-    <message>
-        <source>TALVO! Vorlik, a dice bluffing game for up to four players.
-The standard Qt options, such as -platform and -style, are accepted.</source>
-        <translation>TALVO! Vorlik, un jeu de dés et de bluff pour quatre joueurs au plus.
-Les options habituelles de Qt, comme -platform et -style, sont acceptées.</translation>
-    </message>
-    <message>
-        <source>Qt options:</source>
-        <translation>Options de Qt :</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos;.</source>
-        <translation>argument inattendu « %1 ».</translation>
-    </message>
-</context>
-<context>
-    <name>vorlik::TForm1</name>
-    <message>
-        <source>Liar!</source>
-        <translation>Menteur&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Sorry!</source>
-        <translation>Raté&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Points to top:</source>
-        <translation>À battre&#xa0;:</translation>
-    </message>
-    <message>
-        <source>...and the winner is: %1 !</source>
-        <translation>...et la victoire revient à&#xa0;: %1&#xa0;!</translation>
-    </message>
-    <message>
-        <source>More menus</source>
-        <translation>Autres menus</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,13 @@ void PrintTo(const TLanguageCase& c, std::ostream* os) {
 
 class LanguageTest : public ::testing::TestWithParam<TLanguageCase> {};
 
+// The suite's names, in the order of its cases.
+std::string CaseName(const ::testing::TestParamInfo<TLanguageCase>& info) {
+  static const char* const kNames[] = {
+      "German", "French", "BrazilianPortuguese", "Portuguese", "Spanish", "Italian", "Dutch", "C"};
+  return kNames[info.index];
+}
+
 // Opens a menu by its Alt mnemonic and picks an item by its letter; returns
 // the window whose title matches once it shows.
 std::vector<WindowBox> Command(Game& game, const std::string& menu, const std::string& item,
@@ -81,6 +88,42 @@ INSTANTIATE_TEST_SUITE_P(
                                     "alt+a",
                                     "s",
                                     "^Aide de TALVO! Vorlik$"},
+                      TLanguageCase{{{"LC_ALL", "pt_BR.UTF-8"}},
+                                    "alt+j",
+                                    "n",
+                                    "^Nova partida$",
+                                    "alt+a",
+                                    "c",
+                                    "^Ajuda do TALVO! Vorlik$"},
+                      // Portuguese without a territory is Brazilian.
+                      TLanguageCase{{{"LC_ALL", "de_DE.UTF-8"}, {"LANGUAGE", "pt"}},
+                                    "alt+j",
+                                    "n",
+                                    "^Nova partida$",
+                                    "alt+a",
+                                    "c",
+                                    "^Ajuda do TALVO! Vorlik$"},
+                      TLanguageCase{{{"LC_ALL", "es_ES.UTF-8"}},
+                                    "alt+j",
+                                    "n",
+                                    "^Nueva partida$",
+                                    "alt+a",
+                                    "c",
+                                    "^Ayuda de TALVO! Vorlik$"},
+                      TLanguageCase{{{"LC_ALL", "it_IT.UTF-8"}},
+                                    "alt+p",
+                                    "n",
+                                    "^Nuova partita$",
+                                    "alt+a",
+                                    "s",
+                                    "^Guida di TALVO! Vorlik$"},
+                      TLanguageCase{{{"LC_ALL", "nl_NL.UTF-8"}},
+                                    "alt+s",
+                                    "n",
+                                    "^Nieuw spel$",
+                                    "alt+h",
+                                    "i",
+                                    "^Hulp bij TALVO! Vorlik$"},
                       // The C locale passes over LANGUAGE.
                       TLanguageCase{{{"LC_ALL", "C"}, {"LANGUAGE", "de"}},
                                     "alt+g",
@@ -89,8 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     "alt+h",
                                     "c",
                                     "^TALVO! Vorlik Help$"}),
-    [](const auto& p) {
-      return std::string(p.index == 0 ? "German" : p.index == 1 ? "French" : "C");
-    });
+    CaseName);
 
 }  // namespace

@@ -121,10 +121,19 @@ elseif(CHECK STREQUAL "command_line")
     "Qt options pass|-style,Fusion,-reverse,--version|0|^vorlik ${VERSION}\n$|^$"
     "unknown option|--frobnicate|2|^$|^vorlik: Unknown option 'frobnicate'\\.\nUsage: vorlik"
     "unknown short option|-x|2|^$|^vorlik: Unknown option 'x'\\.\nUsage: vorlik"
-    "stray argument|game.ini|2|^$|^vorlik: unexpected argument 'game.ini'\\.\nUsage: vorlik"
+    "stray argument|game.ini|2|^$|^vorlik: Unexpected argument 'game.ini'\\.\nUsage: vorlik"
     "option value missing|-platform|2|^$|^vorlik: Missing value after '-platform'\\.\nUsage:"
     "German help|--help|0|^Aufruf: vorlik \\[Optionen\\]\nTALVO! Vorlik, ein Würfel-Bluffspiel|^$|LC_ALL=de_DE.UTF-8"
-    "French stray argument|x|2|^$|^vorlik: argument inattendu « x »\\.\nUtilisation : vorlik|LANGUAGE=fr,LANG=fr_FR.UTF-8"
+    # One quoting style per language, the parser's own errors included, and
+    # every line of the help in the language.
+    "German unknown option|--frobnicate|2|^$|^vorlik: Unbekannte Option „frobnicate“\\.\nAufruf: vorlik|LC_ALL=de_DE.UTF-8"
+    "German missing value|-platform|2|^$|^vorlik: Nach „-platform“ fehlt der Wert\\.\n|LC_ALL=de_DE.UTF-8"
+    "German stray argument|x|2|^$|^vorlik: Unerwartetes Argument „x“\\.\n|LC_ALL=de_DE.UTF-8"
+    "French stray argument|x|2|^$|^vorlik: Argument inattendu « x »\\.\nUtilisation : vorlik|LANGUAGE=fr,LANG=fr_FR.UTF-8"
+    "French unknown option|--frobnicate|2|^$|^vorlik: Option inconnue « frobnicate »\\.\n|LANG=fr_FR.UTF-8"
+    "French missing value|-platform|2|^$|^vorlik: Valeur manquante après « -platform »\\.\n|LANG=fr_FR.UTF-8"
+    "French Qt options|--help-all|0|\n  -style <valeur>\n|^$|LANG=fr_FR.UTF-8"
+    "French help|--help|0|\n  -h, --help +Affiche l’aide sur les options de la ligne de commande\\.\n  --help-all +Affiche l’aide, options propres à Qt comprises\\.\n|^$|LANG=fr_FR.UTF-8"
     "C locale whatever LANGUAGE says|--help|0|^Usage: vorlik|^$|LC_ALL=C,LANGUAGE=de")
   set(failures "")
   foreach(case IN LISTS cases)
@@ -235,6 +244,10 @@ elseif(CHECK STREQUAL "package")
     usr/share/vorlik/vorlik.html
     usr/share/vorlik/vorlik.de.html
     usr/share/vorlik/vorlik.fr.html
+    usr/share/vorlik/vorlik.es.html
+    usr/share/vorlik/vorlik.it.html
+    usr/share/vorlik/vorlik.nl.html
+    usr/share/vorlik/vorlik.pt_BR.html
     usr/share/applications/org.talvo.Vorlik.desktop
     usr/share/metainfo/org.talvo.Vorlik.metainfo.xml
     usr/share/man/man6/vorlik.6.gz
@@ -254,7 +267,8 @@ elseif(CHECK STREQUAL "package")
   endif()
   run(fields e dpkg-deb -f "${debs}" Package Version Section Depends Recommends)
   foreach(want "Package: vorlik" "Version: ${VERSION}" "Section: games"
-               "Depends: .*libqt6widgets6" "Recommends: fonts-liberation2, qt6-translations-l10n, qt6-wayland")
+               "Depends: .*libqt6widgets6" "Depends: [^\n]*fonts-liberation2"
+               "Recommends: qt6-translations-l10n, qt6-wayland")
     if(NOT fields MATCHES "(^|\n)${want}")
       fail("the package control lacks '${want}':\n${fields}")
     endif()

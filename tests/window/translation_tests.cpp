@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The program in German and French, and unchanged in the C and English
+// The program in each of its languages, and unchanged in the C and English
 // locales: the language taken from the environment, every text of the
 // windows, menus and message boxes, the drawn texts and where they fit, Qt's
 // own buttons, the help document and the translation sources themselves.
@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,10 +21,12 @@
 #include <QXmlStreamReader>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "core/challenge.h"
 #include "fixture.h"
+#include "platform/canvas.h"
 #include "platform/help.h"
 #include "platform/language.h"
 #include "setup/lifecycle.h"
@@ -39,6 +42,42 @@ namespace {
 using TEnv = std::map<std::string, std::string>;
 
 const char* const kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+
+// Every language the program speaks: its catalogue's name, a locale that
+// picks it, Qt's Yes and No in it, and the quotes its messages put around
+// what the user typed.
+struct TLanguage {
+  std::string Language;
+  std::string Locale;
+  QString Yes, No;
+  QString Open, Close;
+};
+
+void PrintTo(const TLanguage& l, std::ostream* os) {
+  *os << l.Language;
+}
+
+const TLanguage kLanguages[] = {
+    {"de", "de_DE.UTF-8", QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("„"),
+     QStringLiteral("“")},
+    {"fr", "fr_FR.UTF-8", QStringLiteral("&Oui"), QStringLiteral("&Non"), QStringLiteral("«\u00a0"),
+     QStringLiteral("\u00a0»")},
+    {"es", "es_ES.UTF-8", QStringLiteral("&Sí"), QStringLiteral("&No"), QStringLiteral("«"),
+     QStringLiteral("»")},
+    {"it", "it_IT.UTF-8", QStringLiteral("&Sì"), QStringLiteral("&No"), QStringLiteral("«"),
+     QStringLiteral("»")},
+    {"nl", "nl_NL.UTF-8", QStringLiteral("&Ja"), QStringLiteral("&Nee"), QStringLiteral("‘"),
+     QStringLiteral("’")},
+    {"pt_BR", "pt_BR.UTF-8", QStringLiteral("&Sim"), QStringLiteral("&Não"), QStringLiteral("“"),
+     QStringLiteral("”")},
+};
+
+// "C" and the locale of each language.
+std::vector<std::string> Locales() {
+  std::vector<std::string> locales = {"C"};
+  for (const TLanguage& l : kLanguages) locales.push_back(l.Locale);
+  return locales;
+}
 
 QString ReadText(const QString& path) {
   QFile file(path);
@@ -130,7 +169,9 @@ bool IsSameWord(const std::string& language, const QString& english) {
       {"de", QStringLiteral("OK")},      {"fr", QStringLiteral("OK")},
       {"de", QStringLiteral("Name")},    {"fr", QStringLiteral("&Options")},
       {"fr", QStringLiteral("Options")}, {"fr", QStringLiteral("Menu")},
-      {"fr", QStringLiteral("Table")}};
+      {"fr", QStringLiteral("Table")},   {"it", QStringLiteral("OK")},
+      {"it", QStringLiteral("CPU")},     {"nl", QStringLiteral("OK")},
+      {"pt_BR", QStringLiteral("OK")}};
   for (const auto& [lang, word] : kSame)
     if (lang == language && word == english) return true;
   return false;
@@ -249,7 +290,8 @@ class TranslationTest : public WindowFixture {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-// The language each environment gives, with German and French on offer.
+// The language each environment gives, with German, French and Brazilian
+// Portuguese on offer.
 TEST(LanguageChoice, FollowsTheEnvironmentInGettextOrder) {
   const struct {
     TEnv Env;
@@ -276,8 +318,15 @@ TEST(LanguageChoice, FollowsTheEnvironmentInGettextOrder) {
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en:de"}}, ""},
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "it:fr_CA:de"}}, "fr"},
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "::it"}}, ""},
+      // A territory's catalogue serves its language: Portuguese without a
+      // territory, or of Portugal, is Brazilian rather than English.
+      {{{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR"}}, "pt_BR"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt"}}, "pt_BR"},
+      {{{"LANG", "pt_PT.UTF-8"}}, "pt_BR"},
+      {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "de_BR:fr"}}, "de"},
   };
-  const auto available = [](const std::string& l) { return l == "de" || l == "fr"; };
+  const std::vector<std::string> available = {"de", "fr", "pt_BR"};
   for (const auto& c : cases) {
     const auto getEnv = [&](const char* name) -> const char* {
       const auto it = c.Env.find(name);
@@ -331,12 +380,12 @@ TEST_F(TranslationTest, CAndEnglishLocalesKeepEveryText) {
   }
 }
 
-class TranslatedTest : public TranslationTest,
-                       public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
+class TranslatedTest : public TranslationTest, public ::testing::WithParamInterface<TLanguage> {};
 
 // Every text but the game's name and the numbers differs from the English one.
 TEST_P(TranslatedTest, NoEnglishLeftInWindowsMenusAndMessages) {
-  const auto& [language, lang] = GetParam();
+  const std::string& language = GetParam().Language;
+  const std::string& lang = GetParam().Locale;
   ASSERT_EQ(UseEnvironment({{"LANG", "C"}}), "");
   const std::map<std::string, QString> english = ShownTexts();
   ASSERT_EQ(UseEnvironment({{"LANG", lang}}), language);
@@ -360,7 +409,6 @@ TEST_P(TranslatedTest, NoEnglishLeftInWindowsMenusAndMessages) {
 
 // Qt's own texts come in the same language: the Yes and No of a question.
 TEST_P(TranslatedTest, StandardButtonsAreTranslated) {
-  const auto& [language, lang] = GetParam();
   plat::SetMessageBoxHook({});
   const auto buttonTexts = [this] {
     QStringList texts;
@@ -375,18 +423,32 @@ TEST_P(TranslatedTest, StandardButtonsAreTranslated) {
   };
   UseEnvironment({{"LANG", "C"}});
   EXPECT_EQ(buttonTexts(), (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
-  UseEnvironment({{"LANG", lang}});
-  const QStringList translated = buttonTexts();
-  ASSERT_EQ(translated.size(), 2);
-  EXPECT_NE(translated[0], QStringLiteral("&Yes"));
-  EXPECT_NE(translated[1], QStringLiteral("&No"));
+  UseEnvironment({{"LANG", GetParam().Locale}});
+  EXPECT_EQ(buttonTexts(), (QStringList{GetParam().Yes, GetParam().No}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTest,
-                         ::testing::Values(std::pair<std::string, std::string>{"de", "de_DE.UTF-8"},
-                                           std::pair<std::string, std::string>{"fr",
-                                                                               "fr_FR.UTF-8"}),
-                         [](const auto& p) { return p.param.first; });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& p) { return p.param.Language; });
+
+// The face the texts are drawn in: Liberation Sans, which the package
+// depends on, or, in the run that hides it (tests/window/CMakeLists.txt), the
+// fallback named by VORLIK_FALLBACK_FONT. The English texts are laid out for
+// Liberation and may overflow in the fallback; a translation must fit in
+// both.
+QString ExpectedFace() {
+  const char* fallback = std::getenv("VORLIK_FALLBACK_FONT");
+  return fallback ? QString::fromUtf8(fallback) : QStringLiteral("Liberation Sans");
+}
+
+bool MustFit() {
+  return !plat::UiLanguage().empty() || !std::getenv("VORLIK_FALLBACK_FONT");
+}
+
+TEST(DrawnFont, IsTheOneExpected) {
+  for (const char* name : {"Arial", "MS Sans Serif"})
+    EXPECT_EQ(QFontInfo(plat::MakeQFont(plat::TFont{name, 11})).family(), ExpectedFace())
+        << name << ": install fonts-liberation2";
+}
 
 class DrawnTextTest : public TranslationTest, public ::testing::WithParamInterface<std::string> {};
 
@@ -395,7 +457,7 @@ class DrawnTextTest : public TranslationTest, public ::testing::WithParamInterfa
 TEST_P(DrawnTextTest, CallBoxCaptionIsTranslatedAndFits) {
   UseEnvironment({{"LANG", GetParam()}});
   StartTable({skHuman, skHuman});
-  const QString caption = QCoreApplication::translate("vorlik::TForm1", "Points to top:");
+  const QString caption = QCoreApplication::translate("TForm1", "Points to top:");
   if (!plat::UiLanguage().empty()) {
     EXPECT_NE(caption, QStringLiteral("Points to top:"));
   }
@@ -406,9 +468,10 @@ TEST_P(DrawnTextTest, CallBoxCaptionIsTranslatedAndFits) {
   const TBox ink = FindColour(form->Canvas(), plat::clBlack, 490, 266, 632, 290);
   ASSERT_FALSE(ink.Empty());
   EXPECT_GE(ink.Left, 515);
-  EXPECT_LT(ink.Right, 604);
-
-  EXPECT_LE(515 + canvas.TextWidth(caption.toStdString()), 604) << caption.toStdString();
+  if (MustFit()) {
+    EXPECT_LT(ink.Right, 604) << caption.toStdString();
+    EXPECT_LE(515 + canvas.TextWidth(caption.toStdString()), 604) << caption.toStdString();
+  }
   form->FillGreen(490, 266, 632, 290);
   canvas.TextOut(515, 270, caption.toStdString());
   EXPECT_TRUE(Region(490, 266, 632, 290) == drawn) << "the caption drawn is not the translation";
@@ -421,8 +484,8 @@ TEST_P(DrawnTextTest, ChallengeMessagesAreTranslatedAndFitTheirColumn) {
   UseEnvironment({{"LANG", GetParam()}});
   StartTable({skHuman, skHuman, skHuman, skHuman});
   for (bool liar : {true, false}) {
-    const QString text = liar ? QCoreApplication::translate("vorlik::TForm1", "Liar!")
-                              : QCoreApplication::translate("vorlik::TForm1", "Sorry!");
+    const QString text = liar ? QCoreApplication::translate("TForm1", "Liar!")
+                              : QCoreApplication::translate("TForm1", "Sorry!");
     if (!plat::UiLanguage().empty()) {
       EXPECT_NE(text, liar ? QStringLiteral("Liar!") : QStringLiteral("Sorry!"));
     }
@@ -438,8 +501,10 @@ TEST_P(DrawnTextTest, ChallengeMessagesAreTranslatedAndFitTheirColumn) {
         const TBox red = FindColour(form->Canvas(), plat::clRed, 0, 340, 632, 435);
         ASSERT_FALSE(red.Empty()) << where;
         const int centre = 160 * seat + 75;
-        EXPECT_GE(red.Left, std::max(20, centre - 80)) << where;
-        EXPECT_LT(red.Right, std::min(610, centre + 80)) << where;
+        if (MustFit()) {
+          EXPECT_GE(red.Left, std::max(20, centre - 80)) << where;
+          EXPECT_LT(red.Right, std::min(610, centre + 80)) << where;
+        }
 
         // The same pixels as the translation drawn there.
         const std::vector<plat::TColor> drawn = Region(0, 395, 632, 425);
@@ -454,23 +519,25 @@ TEST_P(DrawnTextTest, ChallengeMessagesAreTranslatedAndFitTheirColumn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DrawnTextTest,
-                         ::testing::Values("C", "de_DE.UTF-8", "fr_FR.UTF-8"),
-                         [](const auto& p) { return p.param.substr(0, 1); });
+INSTANTIATE_TEST_SUITE_P(Languages, DrawnTextTest, ::testing::ValuesIn(Locales()),
+                         [](const auto& p) { return p.param.substr(0, p.param.find('.')); });
 
 // Buttons and the setup's column heads hold their translated text: no
 // button text wider than the button, no head running into the next one.
 TEST_F(TranslationTest, TranslatedControlsHoldTheirText) {
-  for (const char* lang : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+  for (const std::string& lang : Locales()) {
     UseEnvironment({{"LANG", lang}});
+    const bool mustFit = MustFit();
     newGame->Edit(0);
     for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(newGame.get()),
                             static_cast<QWidget*>(info.get())})
       for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         QString text = b->text();
         text.remove(QLatin1Char('&'));
-        EXPECT_LE(b->fontMetrics().horizontalAdvance(text) + 8, b->width())
-            << lang << " " << b->objectName().toStdString() << " " << text.toStdString();
+        if (mustFit) {
+          EXPECT_LE(b->fontMetrics().horizontalAdvance(text) + 8, b->width())
+              << lang << " " << b->objectName().toStdString() << " " << text.toStdString();
+        }
       }
     // The heads "Name", "Human", "CPU", "None" stand in a row.
     std::vector<QLabel*> heads;
@@ -480,8 +547,10 @@ TEST_F(TranslationTest, TranslatedControlsHoldTheirText) {
       ASSERT_TRUE(heads[i]);
       const int room = i + 1 < heads.size() ? heads[i + 1]->x() - heads[i]->x() - 4
                                             : newGame->width() - heads[i]->x();
-      EXPECT_LE(heads[i]->fontMetrics().horizontalAdvance(heads[i]->text()), room)
-          << lang << " " << heads[i]->text().toStdString();
+      if (mustFit) {
+        EXPECT_LE(heads[i]->fontMetrics().horizontalAdvance(heads[i]->text()), room)
+            << lang << " " << heads[i]->text().toStdString();
+      }
     }
   }
 }
@@ -499,6 +568,9 @@ TEST_F(TranslationTest, HelpDocumentFollowsTheLanguage) {
       {"C", VORLIK_HELP_DIR, QStringLiteral("vorlik.html")},
       {"de_DE.UTF-8", VORLIK_HELP_DIR, QStringLiteral("vorlik.de.html")},
       {"fr_CA.UTF-8", VORLIK_HELP_DIR, QStringLiteral("vorlik.fr.html")},
+      {"pt_BR.UTF-8", VORLIK_HELP_DIR, QStringLiteral("vorlik.pt_BR.html")},
+      {"pt_PT.UTF-8", VORLIK_HELP_DIR, QStringLiteral("vorlik.pt_BR.html")},
+      {"nl_BE.UTF-8", VORLIK_HELP_DIR, QStringLiteral("vorlik.nl.html")},
       {"de_DE.UTF-8", englishOnly.path().toStdString(), QStringLiteral("vorlik.html")},
   };
   for (const auto& c : cases) {
@@ -522,13 +594,15 @@ TEST(HelpDocuments, EachLanguageHasAFullDocument) {
   const QRegularExpression heading(QStringLiteral("<h[1-6][ >]"));
   const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
   ASSERT_GT(english.count(heading), 2);
-  for (const char* language : {"de", "fr"}) {
+  for (const TLanguage& l : kLanguages) {
+    const std::string& language = l.Language;
     const QString doc = ReadText(QStringLiteral(VORLIK_HELP_DIR "/vorlik.") +
-                                 QLatin1String(language) + QStringLiteral(".html"));
+                                 QString::fromStdString(language) + QStringLiteral(".html"));
     ASSERT_FALSE(doc.isEmpty()) << language;
-    EXPECT_TRUE(
-        doc.contains(QStringLiteral("<html lang=\"") + QLatin1String(language) + QLatin1Char('"')))
-        << language;
+    // HTML names a territory with a hyphen: "pt-BR".
+    const QString tag =
+        QString::fromStdString(language).replace(QLatin1Char('_'), QLatin1Char('-'));
+    EXPECT_TRUE(doc.contains(QStringLiteral("<html lang=\"") + tag + QLatin1Char('"'))) << language;
     EXPECT_EQ(doc.count(heading), english.count(heading)) << language;
     EXPECT_NE(doc, english);
     // Every link into the document finds its target.
@@ -547,7 +621,8 @@ TEST(HelpDocuments, EachLanguageHasAFullDocument) {
 TEST(TranslationSources, CompleteAndUpToDate) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  for (const char* language : {"de", "fr"}) {
+  for (const TLanguage& l : kLanguages) {
+    const char* language = l.Language.c_str();
     const QString name =
         QStringLiteral("vorlik_") + QLatin1String(language) + QStringLiteral(".ts");
     const QString source = ResourcesDir() + QStringLiteral("/translations/") + name;
@@ -576,12 +651,48 @@ TEST(TranslationSources, CompleteAndUpToDate) {
                   m.Source.count(QLatin1String(placeholder)))
             << where << " " << placeholder;
       EXPECT_EQ(m.Translation.count(QLatin1Char('&')), m.Source.count(QLatin1Char('&'))) << where;
+      // What the user typed stands in the quotes of the language.
+      if (m.Source.contains(QStringLiteral("'%1'"))) {
+        EXPECT_TRUE(m.Translation.contains(l.Open + QStringLiteral("%1") + l.Close))
+            << where << ": " << m.Translation.toStdString();
+      }
+      // Errors begin with a capital, as the parser's own do.
+      if (m.Context == QLatin1String("QCommandLineParser") && m.Source.endsWith(QLatin1Char('.')) &&
+          m.Source.front().isUpper()) {
+        EXPECT_TRUE(m.Translation.front().isUpper()) << where;
+      }
     }
   }
 }
 
-// The desktop entry and the metainfo carry each translated field in German
-// and French.
+// Each context of the catalogues is a class of the program, named as the code
+// names it, or Qt's command line parser, to whose texts the program adds its
+// own: "vorlik::TForm1" beside "TForm1", or a class that does not exist, would
+// split or misname the texts of one window.
+TEST(TranslationSources, OneContextPerClass) {
+  QString code;
+  for (const char* folder : {"/../window", "/../setup", "/../platform"}) {
+    const QDir dir(ResourcesDir() + QLatin1String(folder));
+    for (const QString& file : dir.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}))
+      code += ReadText(dir.filePath(file));
+  }
+  ASSERT_FALSE(code.isEmpty());
+  std::set<QString> contexts;
+  for (const TMessage& m :
+       ReadCatalogue(ResourcesDir() + QStringLiteral("/translations/vorlik_de.ts")))
+    contexts.insert(m.Context);
+  ASSERT_GT(contexts.size(), 3u);
+  for (const QString& context : contexts) {
+    if (context == QLatin1String("QCommandLineParser")) continue;
+    const QRegularExpression declared(QStringLiteral("\\bclass ") +
+                                      QRegularExpression::escape(context) +
+                                      QStringLiteral("\\b[^;{]*\\{"));
+    EXPECT_TRUE(code.contains(declared)) << context.toStdString() << " is no class of the program";
+  }
+}
+
+// The desktop entry and the metainfo carry each translated field in every
+// language.
 TEST(DesktopFiles, TranslatedIntoEachLanguage) {
   const QString entry =
       ReadText(ResourcesDir() + QStringLiteral("/desktop/org.talvo.Vorlik.desktop"));
@@ -589,7 +700,8 @@ TEST(DesktopFiles, TranslatedIntoEachLanguage) {
       ReadText(ResourcesDir() + QStringLiteral("/desktop/org.talvo.Vorlik.metainfo.xml"));
   ASSERT_FALSE(entry.isEmpty());
   ASSERT_FALSE(info.isEmpty());
-  for (const char* language : {"de", "fr"}) {
+  for (const TLanguage& l : kLanguages) {
+    const char* language = l.Language.c_str();
     for (const char* key : {"GenericName", "Comment", "Keywords"}) {
       EXPECT_TRUE(entry.contains(QLatin1String(key) + QLatin1Char('[') + QLatin1String(language) +
                                  QStringLiteral("]=")))

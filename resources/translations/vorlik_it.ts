@@ -1,0 +1,414 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: MIT -->
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argomenti:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra la guida, comprese le opzioni proprie di Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra le informazioni sulla versione.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is what the user typed, in the quotes of the language.</extracomment>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is a comma-separated list of what the user typed.</extracomment>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option, in the quotes of the language.</extracomment>
+        <translation>Manca il valore dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option, in the quotes of the language.</extracomment>
+        <translation>Valore inatteso dopo «%1».</translation>
+    </message>
+    <message>
+        <source>TALVO! Vorlik, a dice bluffing game for up to four players.
+The standard Qt options, such as -platform and -style, are accepted.</source>
+        <translation>TALVO! Vorlik, un gioco di dadi e di bluff per un massimo di quattro giocatori.
+Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Opzioni di Qt:</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is what the user typed, in the quotes of the language; begins with a capital as the parser&apos;s own errors do.</extracomment>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
+        <translation>valore</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Throw Dice</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
+        <translation>Tira i dadi</translation>
+    </message>
+    <message>
+        <source>Liar !</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
+        <translation>Bugiardo!</translation>
+    </message>
+    <message>
+        <source>Show Dice</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
+        <translation>Guarda i dadi</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Barra dei menu</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partita</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuova</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Show Computer</source>
+        <translation>&amp;Guarda il computer</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Liar!</source>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <translation>Bugiardo!</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <translation>Peccato!</translation>
+    </message>
+    <message>
+        <source>Points to top:</source>
+        <extracomment>Drawn in Arial 11 from x 515 over the call box: must end before x 604, about 89 pixels, no wider than the English text.</extracomment>
+        <translation>Da battere:</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <extracomment>What a screen reader names the button for menus that do not fit the bar.</extracomment>
+        <translation>Altri menu</translation>
+    </message>
+    <message>
+        <source>...and the winner is: %1 !</source>
+        <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
+        <translation>...e il vincitore è: %1 !</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the current game ?</source>
+        <translation>Abbandonare la partita in corso?</translation>
+    </message>
+    <message>
+        <source>You need at least two players</source>
+        <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
+        <translation>Servono almeno due giocatori</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Impossibile trovare il file della guida %1.</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <extracomment>The help window&apos;s title when the document has none; %1 is the document&apos;s name.</extracomment>
+        <translation>Guida di %1</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>About TALVO! Vorlik</source>
+        <translation>Informazioni su TALVO! Vorlik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNewGameDialog</name>
+    <message>
+        <source>New Game Setup</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column head over the name boxes.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <extracomment>Column head over the first choice of each row; must end 4 pixels before the next head, about 60 pixels.</extracomment>
+        <translation>Umano</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <extracomment>Column head over the computer choice; about 52 pixels, a short word or an abbreviation.</extracomment>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Column head over the choice that leaves a seat empty; about 60 pixels.</extracomment>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Name of player 1</source>
+        <translation>Nome del giocatore 1</translation>
+    </message>
+    <message>
+        <source>Name of player 2</source>
+        <translation>Nome del giocatore 2</translation>
+    </message>
+    <message>
+        <source>Name of player 3</source>
+        <translation>Nome del giocatore 3</translation>
+    </message>
+    <message>
+        <source>Name of player 4</source>
+        <translation>Nome del giocatore 4</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>Player 1: Human</source>
+        <translation>Giocatore 1: umano</translation>
+    </message>
+    <message>
+        <source>Player 1: Computer</source>
+        <translation>Giocatore 1: computer</translation>
+    </message>
+    <message>
+        <source>Player 1: None</source>
+        <translation>Giocatore 1: nessuno</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Giocatore 2</translation>
+    </message>
+    <message>
+        <source>Player 2: Human</source>
+        <translation>Giocatore 2: umano</translation>
+    </message>
+    <message>
+        <source>Player 2: Computer</source>
+        <translation>Giocatore 2: computer</translation>
+    </message>
+    <message>
+        <source>Player 2: None</source>
+        <translation>Giocatore 2: nessuno</translation>
+    </message>
+    <message>
+        <source>Player 3</source>
+        <translation>Giocatore 3</translation>
+    </message>
+    <message>
+        <source>Player 3: Human</source>
+        <translation>Giocatore 3: umano</translation>
+    </message>
+    <message>
+        <source>Player 3: Computer</source>
+        <translation>Giocatore 3: computer</translation>
+    </message>
+    <message>
+        <source>Player 3: None</source>
+        <translation>Giocatore 3: nessuno</translation>
+    </message>
+    <message>
+        <source>Player 4</source>
+        <translation>Giocatore 4</translation>
+    </message>
+    <message>
+        <source>Player 4: Human</source>
+        <translation>Giocatore 4: umano</translation>
+    </message>
+    <message>
+        <source>Player 4: Computer</source>
+        <translation>Giocatore 4: computer</translation>
+    </message>
+    <message>
+        <source>Player 4: None</source>
+        <translation>Giocatore 4: nessuno</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TTableAccess</name>
+    <message>
+        <source>Table</source>
+        <translation>Tavolo</translation>
+    </message>
+    <message>
+        <source>No game</source>
+        <translation>Nessuna partita</translation>
+    </message>
+    <message>
+        <source>%1 to act</source>
+        <translation>Tocca a %1</translation>
+    </message>
+    <message>
+        <source>Die %1: not on the table</source>
+        <translation>Dado %1: non è sul tavolo</translation>
+    </message>
+    <message>
+        <source>Die %1: face down</source>
+        <translation>Dado %1: coperto</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Dado %1: %2</translation>
+    </message>
+    <message>
+        <source>No call stands</source>
+        <translation>Nessuna dichiarazione</translation>
+    </message>
+    <message>
+        <source>Standing call: %1</source>
+        <translation>Dichiarazione in corso: %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>No challenge yet</source>
+        <translation>Ancora nessuna sfida</translation>
+    </message>
+    <message>
+        <source>Liar! %1 loses a point. The dice were %2 and %3.</source>
+        <translation>Bugiardo! %1 perde un punto. I dadi erano %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Sorry! %1 loses a point. The dice were %2 and %3.</source>
+        <translation>Peccato! %1 perde un punto. I dadi erano %2 e %3.</translation>
+    </message>
+    <message>
+        <source>No winner yet</source>
+        <translation>Ancora nessun vincitore</translation>
+    </message>
+    <message>
+        <source>%1 wins the game.</source>
+        <translation>%1 vince la partita.</translation>
+    </message>
+    <message>
+        <source>Seat %1: empty</source>
+        <translation>Posto %1: vuoto</translation>
+    </message>
+    <message>
+        <source>%1, points: %2, to act</source>
+        <translation>%1, punti: %2, di turno</translation>
+    </message>
+    <message>
+        <source>%1, points: %2</source>
+        <translation>%1, punti: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,414 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: MIT -->
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda, incluindo as opções próprias do Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra as informações da versão.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is what the user typed, in the quotes of the language.</extracomment>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is a comma-separated list of what the user typed.</extracomment>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option, in the quotes of the language.</extracomment>
+        <translation>Falta o valor depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option, in the quotes of the language.</extracomment>
+        <translation>Valor inesperado depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>TALVO! Vorlik, a dice bluffing game for up to four players.
+The standard Qt options, such as -platform and -style, are accepted.</source>
+        <translation>TALVO! Vorlik, um jogo de dados e blefe para até quatro jogadores.
+São aceitas as opções padrão do Qt, como -platform e -style.</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Opções do Qt:</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is what the user typed, in the quotes of the language; begins with a capital as the parser&apos;s own errors do.</extracomment>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
+        <translation>valor</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Throw Dice</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
+        <translation>Jogar dados</translation>
+    </message>
+    <message>
+        <source>Liar !</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
+        <translation>Mentiroso!</translation>
+    </message>
+    <message>
+        <source>Show Dice</source>
+        <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
+        <translation>Ver dados</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Barra de menus</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Show Computer</source>
+        <translation>&amp;Acompanhar o computador</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <extracomment>A key in Qt&apos;s portable form: keep it as it is.</extracomment>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Liar!</source>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <translation>Mentiroso!</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <translation>Azar!</translation>
+    </message>
+    <message>
+        <source>Points to top:</source>
+        <extracomment>Drawn in Arial 11 from x 515 over the call box: must end before x 604, about 89 pixels, no wider than the English text.</extracomment>
+        <translation>Para bater:</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <extracomment>What a screen reader names the button for menus that do not fit the bar.</extracomment>
+        <translation>Mais menus</translation>
+    </message>
+    <message>
+        <source>...and the winner is: %1 !</source>
+        <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
+        <translation>...e o vencedor é: %1 !</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the current game ?</source>
+        <translation>Deseja abandonar a partida atual?</translation>
+    </message>
+    <message>
+        <source>You need at least two players</source>
+        <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
+        <translation>São necessários pelo menos dois jogadores</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>O arquivo de ajuda %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <extracomment>The help window&apos;s title when the document has none; %1 is the document&apos;s name.</extracomment>
+        <translation>Ajuda de %1</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>About TALVO! Vorlik</source>
+        <translation>Sobre o TALVO! Vorlik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNewGameDialog</name>
+    <message>
+        <source>New Game Setup</source>
+        <translation>Nova partida</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column head over the name boxes.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <extracomment>Column head over the first choice of each row; must end 4 pixels before the next head, about 60 pixels.</extracomment>
+        <translation>Humano</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <extracomment>Column head over the computer choice; about 52 pixels, a short word or an abbreviation.</extracomment>
+        <translation>Máquina</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Column head over the choice that leaves a seat empty; about 60 pixels.</extracomment>
+        <translation>Vazio</translation>
+    </message>
+    <message>
+        <source>Name of player 1</source>
+        <translation>Nome do jogador 1</translation>
+    </message>
+    <message>
+        <source>Name of player 2</source>
+        <translation>Nome do jogador 2</translation>
+    </message>
+    <message>
+        <source>Name of player 3</source>
+        <translation>Nome do jogador 3</translation>
+    </message>
+    <message>
+        <source>Name of player 4</source>
+        <translation>Nome do jogador 4</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Player 1: Human</source>
+        <translation>Jogador 1: humano</translation>
+    </message>
+    <message>
+        <source>Player 1: Computer</source>
+        <translation>Jogador 1: computador</translation>
+    </message>
+    <message>
+        <source>Player 1: None</source>
+        <translation>Jogador 1: vazio</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jogador 2</translation>
+    </message>
+    <message>
+        <source>Player 2: Human</source>
+        <translation>Jogador 2: humano</translation>
+    </message>
+    <message>
+        <source>Player 2: Computer</source>
+        <translation>Jogador 2: computador</translation>
+    </message>
+    <message>
+        <source>Player 2: None</source>
+        <translation>Jogador 2: vazio</translation>
+    </message>
+    <message>
+        <source>Player 3</source>
+        <translation>Jogador 3</translation>
+    </message>
+    <message>
+        <source>Player 3: Human</source>
+        <translation>Jogador 3: humano</translation>
+    </message>
+    <message>
+        <source>Player 3: Computer</source>
+        <translation>Jogador 3: computador</translation>
+    </message>
+    <message>
+        <source>Player 3: None</source>
+        <translation>Jogador 3: vazio</translation>
+    </message>
+    <message>
+        <source>Player 4</source>
+        <translation>Jogador 4</translation>
+    </message>
+    <message>
+        <source>Player 4: Human</source>
+        <translation>Jogador 4: humano</translation>
+    </message>
+    <message>
+        <source>Player 4: Computer</source>
+        <translation>Jogador 4: computador</translation>
+    </message>
+    <message>
+        <source>Player 4: None</source>
+        <translation>Jogador 4: vazio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TTableAccess</name>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>No game</source>
+        <translation>Nenhuma partida</translation>
+    </message>
+    <message>
+        <source>%1 to act</source>
+        <translation>Vez de %1</translation>
+    </message>
+    <message>
+        <source>Die %1: not on the table</source>
+        <translation>Dado %1: fora da mesa</translation>
+    </message>
+    <message>
+        <source>Die %1: face down</source>
+        <translation>Dado %1: escondido</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Dado %1: %2</translation>
+    </message>
+    <message>
+        <source>No call stands</source>
+        <translation>Nenhum lance</translation>
+    </message>
+    <message>
+        <source>Standing call: %1</source>
+        <translation>Lance atual: %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>No challenge yet</source>
+        <translation>Nenhum desafio ainda</translation>
+    </message>
+    <message>
+        <source>Liar! %1 loses a point. The dice were %2 and %3.</source>
+        <translation>Mentiroso! %1 perde um ponto. Os dados eram %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Sorry! %1 loses a point. The dice were %2 and %3.</source>
+        <translation>Azar! %1 perde um ponto. Os dados eram %2 e %3.</translation>
+    </message>
+    <message>
+        <source>No winner yet</source>
+        <translation>Nenhum vencedor ainda</translation>
+    </message>
+    <message>
+        <source>%1 wins the game.</source>
+        <translation>%1 vence a partida.</translation>
+    </message>
+    <message>
+        <source>Seat %1: empty</source>
+        <translation>Lugar %1: vazio</translation>
+    </message>
+    <message>
+        <source>%1, points: %2, to act</source>
+        <translation>%1, pontos: %2, na vez</translation>
+    </message>
+    <message>
+        <source>%1, points: %2</source>
+        <translation>%1, pontos: %2</translation>
+    </message>
+</context>
+</TS>
