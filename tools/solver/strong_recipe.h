@@ -13,7 +13,7 @@ struct TRecipe {
   double prescribedShare;  // see TSolveOptions
 };
 
-inline constexpr TRecipe kShippedRecipe = {2000, 0.01, 0.0};
+inline constexpr TRecipe kShippedRecipe = {6000, 0.01, 0.55};
 
 inline TPolicy Shipped(const TRecipe& recipe) {
   return Solve({recipe.iterations, recipe.threshold, recipe.prescribedShare});
