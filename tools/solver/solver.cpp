@@ -283,15 +283,6 @@ TPolicy Solve(const TSolveOptions& options) {
   return strong.Average(options.threshold);
 }
 
-TPolicy Mix(const TPolicy& a, const TPolicy& b, double lambda) {
-  TPolicy m;
-  for (std::size_t i = 0; i < m.challenge.size(); ++i)
-    m.challenge[i] = (1 - lambda) * a.challenge[i] + lambda * b.challenge[i];
-  for (std::size_t i = 0; i < m.call.size(); ++i)
-    m.call[i] = (1 - lambda) * a.call[i] + lambda * b.call[i];
-  return m;
-}
-
 namespace {
 
 struct TResponse {

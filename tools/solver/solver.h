@@ -53,9 +53,6 @@ struct TSolveOptions {
 // CFR+ for one seat against that opponent; deterministic.
 TPolicy Solve(const TSolveOptions& options);
 
-// Per-state mix: (1 - lambda) a + lambda b, weighted state by state.
-TPolicy Mix(const TPolicy& a, const TPolicy& b, double lambda);
-
 // The best response of a seat that remembers the whole round to a fixed policy,
 // with raises without a throw allowed (the dice then stay the other seat's).
 struct TBestResponse {
