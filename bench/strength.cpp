@@ -203,7 +203,7 @@ TResult Play(const TPlayer* players, int seats, long games, const solver::TBestR
     StartGame();
     while (Table.Running) fixed[Table.Current].Turn();
     ++res.games;
-    res.wins += window.seat[0].turns >= 0 && Table.Points[first] > 0 ? 1 : 0;
+    res.wins += Table.Points[first] > 0 ? 1 : 0;
     for (int s = 0; s < seats; ++s) {
       res.manner[who[s] == 0 ? 0 : 1].Add(window.seat[s]);
       res.turns += window.seat[s].turns;
