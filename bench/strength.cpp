@@ -5,9 +5,9 @@
 //   strength [--games N] [--seed S]
 //
 // Prints, per line, the share of games won with its 95 % interval: the strong
-// computer against the prescribed one (two seats, and one of four), and four
+// computer against the standard one (two seats, and one of four), and four
 // fixed players against the strong computer (and, for scale, against the
-// prescribed one). Then how each computer plays: challenges per turn, the
+// standard one). Then how each computer plays: challenges per turn, the
 // share of right challenges, bluffs per call, rounds and turns per game.
 
 #include <cmath>
@@ -106,12 +106,12 @@ class TCountingWindow final : public TWindowOps {
   int thrower = -1;
 };
 
-enum TPlayer { kPrescribed, kStrong, kBluffer, kNeverDoubts, kAlwaysDoubts, kBestResponse };
+enum TPlayer { kStandard, kStrong, kBluffer, kNeverDoubts, kAlwaysDoubts, kBestResponse };
 
 const char* NameOf(TPlayer p) {
   switch (p) {
-    case kPrescribed:
-      return "prescribed computer";
+    case kStandard:
+      return "standard computer";
     case kStrong:
       return "strong computer";
     case kBluffer:
@@ -128,7 +128,7 @@ const char* NameOf(TPlayer p) {
 
 // The fixed players sit in person seats; the loop below plays their turns.
 struct TFixedPlayer {
-  TPlayer kind = kPrescribed;
+  TPlayer kind = kStandard;
   const solver::TBestResponse* best = nullptr;
   int beaten = 0;  // the standing call this seat last called over, this round
 
@@ -191,7 +191,7 @@ TResult Play(const TPlayer* players, int seats, long games, const solver::TBestR
       const int s = (first + i) % seats;
       who[s] = i;
       const TPlayer p = players[i];
-      Table.Kind[s] = p == kPrescribed || p == kStrong ? skCpu : skHuman;
+      Table.Kind[s] = p == kStandard || p == kStrong ? skCpu : skHuman;
       if (p == kStrong) strongMask |= 1u << s;
       fixed[s].kind = p;
       fixed[s].best = best;
@@ -267,25 +267,25 @@ int main(int argc, char** argv) {
   SeedRandom();
 
   const solver::TBestResponse bestVsStrong = solver::BestResponse(ShippedPolicy());
-  const solver::TBestResponse bestVsPrescribed = solver::BestResponse(solver::PrescribedPolicy());
+  const solver::TBestResponse bestVsStandard = solver::BestResponse(solver::StandardPolicy());
   std::printf(
       "Round figures of the exact best response (solver): against the strong computer "
-      "%.4f, against the prescribed one %.4f\n\n",
-      bestVsStrong.Average(), bestVsPrescribed.Average());
+      "%.4f, against the standard one %.4f\n\n",
+      bestVsStrong.Average(), bestVsStandard.Average());
 
   std::printf("Share of games won, 95 %% interval:\n");
   {
-    const TPlayer two[] = {kStrong, kPrescribed};
+    const TPlayer two[] = {kStrong, kStandard};
     const TResult r = Play(two, 2, games, nullptr);
-    PrintShare("strong vs prescribed, two seats", r.wins, r.games);
-    const TPlayer four[] = {kStrong, kPrescribed, kPrescribed, kPrescribed};
+    PrintShare("strong vs standard, two seats", r.wins, r.games);
+    const TPlayer four[] = {kStrong, kStandard, kStandard, kStandard};
     const TResult r4 = Play(four, 4, games, nullptr);
-    PrintShare("strong as one of four, three prescribed (fair 0.25)", r4.wins, r4.games);
+    PrintShare("strong as one of four, three standard (fair 0.25)", r4.wins, r4.games);
   }
-  for (TPlayer against : {kStrong, kPrescribed}) {
+  for (TPlayer against : {kStrong, kStandard}) {
     for (TPlayer p : {kBluffer, kNeverDoubts, kAlwaysDoubts, kBestResponse}) {
       const TPlayer two[] = {p, against};
-      const TResult r = Play(two, 2, games, against == kStrong ? &bestVsStrong : &bestVsPrescribed);
+      const TResult r = Play(two, 2, games, against == kStrong ? &bestVsStrong : &bestVsStandard);
       const std::string what = std::string(NameOf(p)) + " vs " + NameOf(against);
       PrintShare(what.c_str(), r.wins, r.games);
     }
@@ -295,7 +295,7 @@ int main(int argc, char** argv) {
   std::printf("%-34s %9s %9s %9s %9s %9s\n", "", "chall/t", "right", "bluff/c", "rounds/g",
               "turns/g");
   for (int seats : {2, 4}) {
-    for (TPlayer p : {kPrescribed, kStrong}) {
+    for (TPlayer p : {kStandard, kStrong}) {
       const TPlayer all[] = {p, p, p, p};
       const TResult r = Play(all, seats, games, nullptr);
       TManner m = r.manner[0];
@@ -306,10 +306,10 @@ int main(int argc, char** argv) {
   }
   std::printf("\nAnd against each other, two seats:\n");
   {
-    const TPlayer two[] = {kStrong, kPrescribed};
+    const TPlayer two[] = {kStrong, kStandard};
     const TResult r = Play(two, 2, games, nullptr);
     PrintManner("strong computer", r.manner[0], r.rounds, r.turns, r.games);
-    PrintManner("prescribed computer", r.manner[1], r.rounds, r.turns, r.games);
+    PrintManner("standard computer", r.manner[1], r.rounds, r.turns, r.games);
   }
   SetClock(nullptr);
   return 0;

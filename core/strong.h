@@ -20,7 +20,7 @@ void NoteReplacedCall(int rank);
 int CallBeforeLast();
 
 // Plays the current seat with the strong policy, through the same operations
-// and pauses as the prescribed player.
+// and pauses as the standard player.
 void StrongTurn();
 
 // The policy's choices, draw being 0..999: whether to doubt call standing

@@ -67,28 +67,28 @@ TEST(BestResponse, BeatsEveryOtherPolicyAndAgreesWithPlay) {
         for (int r = c + 1; r <= kRanks; ++r) uniformPolicy.Call(p, c, t, r) = 1.0 / (kRanks - c);
     }
   const TPolicy& uniform = uniformPolicy;
-  const TPolicy prescribed = PrescribedPolicy();
+  const TPolicy standard = StandardPolicy();
   const TPolicy tables = CoreTables();
-  for (const TPolicy* against : {&prescribed, &tables}) {
+  for (const TPolicy* against : {&standard, &tables}) {
     const TBestResponse best = BestResponse(*against);
     double starting = 0, responding = 0;
     const TPolicy exploitPolicy = BestResponsePolicy(*against, &starting, &responding);
     const TPolicy& exploit = exploitPolicy;
     EXPECT_GE(best.whenStarting, starting - 1e-12);
     EXPECT_GE(best.whenResponding, responding - 1e-12);
-    for (const TPolicy* other : {&prescribed, &tables, &uniform, &exploit}) {
+    for (const TPolicy* other : {&standard, &tables, &uniform, &exploit}) {
       EXPECT_GE(starting, RoundWin(*other, *against) - 1e-9);
       EXPECT_GE(responding, 1 - RoundWin(*against, *other) - 1e-9);
     }
-    if (against == &prescribed) {
-      // The prescribed player looks at the standing call only, so the best
+    if (against == &standard) {
+      // The standard player looks at the standing call only, so the best
       // response fits the same states and its policy plays to its value.
-      EXPECT_NEAR(RoundWin(exploit, prescribed), starting, 1e-9);
-      EXPECT_NEAR(1 - RoundWin(prescribed, exploit), responding, 1e-9);
+      EXPECT_NEAR(RoundWin(exploit, standard), starting, 1e-9);
+      EXPECT_NEAR(1 - RoundWin(standard, exploit), responding, 1e-9);
     }
   }
-  // The solved tables give the best response far less than the prescribed player does.
-  EXPECT_LT(BestResponse(tables).Average() + 0.1, BestResponse(prescribed).Average());
+  // The solved tables give the best response far less than the standard player does.
+  EXPECT_LT(BestResponse(tables).Average() + 0.1, BestResponse(standard).Average());
 }
 
 }  // namespace

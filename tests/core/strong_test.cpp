@@ -236,7 +236,7 @@ TEST_F(Strong, GamesFollowFromTheRandomSourceAlone) {
   SetRandomSource(&random);
 }
 
-TEST_F(Strong, PausesLikeThePrescribedPlayer) {
+TEST_F(Strong, PausesLikeTheStandardPlayer) {
   Facing(0, 5);
   Table.Delay = 1;
   clock.Set(100);
@@ -266,7 +266,7 @@ TEST_F(Strong, SwitchTakesEffectAtTheNextComputerTurn) {
 
   SetStrongComputer(false);
   EXPECT_FALSE(StrongComputer());
-  // Prescribed: d, then 19 of 20 believes 61; 6 and 6 thrown are called.
+  // Standard: d, then 19 of 20 believes 61; 6 and 6 thrown are called.
   random.Push(Concat({{0, 19}, ThrowOf(6, 6)}));
   CallButtonClick(10);
   EXPECT_EQ(Table.CallRank, 20);

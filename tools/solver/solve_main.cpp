@@ -3,7 +3,7 @@
 //
 //   vorlik_solve [--iterations N] [--threshold X] [--share L] [--sweep] [--out FILE]
 //
-// --share L solves against an opponent that plays the prescribed computer in
+// --share L solves against an opponent that plays the standard computer in
 // share L of the rounds; --sweep prints that trade-off for several L. The
 // game figures are estimates from the round figures (five points each, the
 // loser of a round starts the next); the benchmark measures the real ones.
@@ -38,13 +38,13 @@ double GameWin(double starting, double responding) {
   return (w[5][5][0] + w[5][5][1]) / 2;
 }
 
-void Report(const char* what, const TPolicy& pol, const TPolicy& prescribed) {
+void Report(const char* what, const TPolicy& pol, const TPolicy& standard) {
   const TBestResponse br = BestResponse(pol);
-  const double vsStart = RoundWin(pol, prescribed);
-  const double vsResp = 1 - RoundWin(prescribed, pol);
+  const double vsStart = RoundWin(pol, standard);
+  const double vsResp = 1 - RoundWin(standard, pol);
   std::printf(
       "%-24s best response: rounds %.4f (starting %.4f, responding %.4f), games ~%.3f; "
-      "vs prescribed: rounds %.4f (%.4f, %.4f), games ~%.3f\n",
+      "vs standard: rounds %.4f (%.4f, %.4f), games ~%.3f\n",
       what, br.Average(), br.whenStarting, br.whenResponding,
       GameWin(br.whenStarting, br.whenResponding), (vsStart + vsResp) / 2, vsStart, vsResp,
       GameWin(vsStart, vsResp));
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     } else if (a == "--threshold") {
       recipe.threshold = std::atof(next());
     } else if (a == "--share") {
-      recipe.prescribedShare = std::atof(next());
+      recipe.standardShare = std::atof(next());
     } else if (a == "--sweep") {
       sweep = true;
     } else if (a == "--out") {
@@ -82,24 +82,24 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const TPolicy prescribed = PrescribedPolicy();
-  Report("prescribed computer", prescribed, prescribed);
+  const TPolicy standard = StandardPolicy();
+  Report("standard computer", standard, standard);
   if (sweep) {
-    Report("best response to it", BestResponsePolicy(prescribed, nullptr, nullptr), prescribed);
+    Report("best response to it", BestResponsePolicy(standard, nullptr, nullptr), standard);
     for (double l : {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9}) {
       char name[40];
       std::snprintf(name, sizeof name, "share %.2f", l);
-      Report(name, Solve({recipe.iterations, recipe.threshold, l}), prescribed);
+      Report(name, Solve({recipe.iterations, recipe.threshold, l}), standard);
     }
   }
   const TQuantised q = Quantise(Shipped(recipe), 1000);
-  Report("shipped (quantised)", FromQuantised(q), prescribed);
+  Report("shipped (quantised)", FromQuantised(q), standard);
   if (out) {
     char comment[240];
     std::snprintf(comment, sizeof comment,
-                  "// Recipe: %d iterations, shares below %g dropped, the prescribed computer's "
+                  "// Recipe: %d iterations, shares below %g dropped, the standard computer's "
                   "policy taken for the opponent's in %g of the rounds.\n",
-                  recipe.iterations, recipe.threshold, recipe.prescribedShare);
+                  recipe.iterations, recipe.threshold, recipe.standardShare);
     std::ofstream f(out);
     f << TablesSource(q, comment);
     if (!f) {

@@ -34,7 +34,7 @@ bool IsResponderState(int p, int c) {
   return p >= 0 && p < c && c >= 1 && c <= kRanks;
 }
 
-TPolicy PrescribedPolicy() {
+TPolicy StandardPolicy() {
   TPolicy pol;
   auto doubt = [](int c) {
     if (c >= 19) return 1.0;
@@ -255,11 +255,11 @@ void FloorRegrets(TLearner& l) {
 }  // namespace
 
 TPolicy Solve(const TSolveOptions& options) {
-  // Seat 0 learns against an opponent that plays the prescribed computer's
+  // Seat 0 learns against an opponent that plays the standard computer's
   // policy in a share of the rounds and, in the rest, a second learner: with
   // share 0 this is plain self-play, towards an equilibrium.
-  const TPolicy prescribed = PrescribedPolicy();
-  const double model = options.prescribedShare;
+  const TPolicy standard = StandardPolicy();
+  const double model = options.standardShare;
   TLearner strong, free;
   TWorld world;
   for (int it = 1; it <= options.iterations; ++it) {
@@ -267,7 +267,7 @@ TPolicy Solve(const TSolveOptions& options) {
     free.Current();
     const double weight = it;
     if (model > 0) {
-      const TPolicy* pol[2] = {&strong.cur, &prescribed};
+      const TPolicy* pol[2] = {&strong.cur, &standard};
       world.Play(pol);
       world.Learn(0, strong, model, weight);
     }

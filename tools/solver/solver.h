@@ -39,16 +39,16 @@ bool IsCallerState(int p, int c);
 // Every state a seat can face: p < c, 1 <= c <= 21.
 bool IsResponderState(int p, int c);
 
-// The prescribed computer player as a policy (it looks at the standing call only).
-TPolicy PrescribedPolicy();
+// The standard computer player as a policy (it looks at the standing call only).
+TPolicy StandardPolicy();
 
 struct TSolveOptions {
   int iterations = 4000;
   // Shares below this are dropped from the average policy and the rest scaled up.
   double threshold = 0.01;
-  // Share of rounds in which the opponent is taken to play the prescribed
+  // Share of rounds in which the opponent is taken to play the standard
   // computer's policy; 0 solves for an equilibrium.
-  double prescribedShare = 0;
+  double standardShare = 0;
 };
 // CFR+ for one seat against that opponent; deterministic.
 TPolicy Solve(const TSolveOptions& options);

@@ -10,13 +10,13 @@ namespace vorlik::solver {
 struct TRecipe {
   int iterations;
   double threshold;
-  double prescribedShare;  // see TSolveOptions
+  double standardShare;  // see TSolveOptions
 };
 
 inline constexpr TRecipe kShippedRecipe = {6000, 0.01, 0.55};
 
 inline TPolicy Shipped(const TRecipe& recipe) {
-  return Solve({recipe.iterations, recipe.threshold, recipe.prescribedShare});
+  return Solve({recipe.iterations, recipe.threshold, recipe.standardShare});
 }
 
 }  // namespace vorlik::solver
