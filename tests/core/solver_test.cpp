@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "common/fake_seams.h"
+#include "core/round.h"
+#include "core/strong.h"
 #include "core/strong_tables.h"
+#include "core/table.h"
+#include "core/window_ops.h"
 #include "strong_recipe.h"
 
 namespace vorlik::solver {
@@ -89,6 +96,64 @@ TEST(BestResponse, BeatsEveryOtherPolicyAndAgreesWithPlay) {
   }
   // The solved tables give the best response far less than the standard player does.
   EXPECT_LT(BestResponse(tables).Average() + 0.1, BestResponse(standard).Average());
+}
+
+// Learns who opened each round and who lost it from what the core draws:
+// the scoreboard is drawn after each call, the message after each challenge.
+class TRoundWindow final : public TWindowOps {
+ public:
+  void SetButtonEnabled(int, bool) override {}
+  void SetButtonsInMask(std::uint32_t, bool) override {}
+  void DrawTable() override {}
+  void DrawScoreboard() override {
+    if (CallBeforeLast() == 0) opener = 1 - Table.Current;  // two seats
+  }
+  void FillGreen(int, int, int, int) override {}
+  void InvalidateWindow() override {}
+  void StartChallengeMessage(bool, int loser) override {
+    ++rounds[opener];
+    wins[opener] += loser != opener ? 1 : 0;
+  }
+  void ShowWarning(const std::string&) override {}
+  void ShowWinner(const std::string&) override {}
+
+  int opener = 0;
+  long rounds[2] = {0, 0};  // by the seat that opened
+  long wins[2] = {0, 0};    // rounds its opener won
+};
+
+// In the core's own games the strong computer wins the rounds it opens, and
+// those it answers, as often as the solver says its tables do.
+TEST(StrongTables, PlayInTheCoreAsTheSolverReckons) {
+  TRoundWindow window;
+  vorlik::test::TNeverWaitingClock clock(77);
+  SetClock(&clock);
+  SetWindowOps(&window);
+  SetRandomSource(nullptr);
+  SeedRandom();
+  SetStrongSeats(1u);  // seat 0 strong, seat 1 standard
+  for (int game = 0; game < 6000; ++game) {
+    Table = TTableState{};
+    Table.Kind[0] = Table.Kind[1] = skCpu;
+    Table.Running = true;
+    StartGame();
+    ASSERT_FALSE(Table.Running);
+  }
+  SetStrongSeats(0);
+  SetWindowOps(nullptr);
+  SetClock(nullptr);
+  Table = TTableState{};
+
+  const TPolicy tables = CoreTables();
+  const TPolicy standard = StandardPolicy();
+  const double expected[2] = {RoundWin(tables, standard), RoundWin(standard, tables)};
+  for (int seat = 0; seat < 2; ++seat) {
+    const double n = static_cast<double>(window.rounds[seat]);
+    ASSERT_GT(n, 10000);
+    const double won = static_cast<double>(window.wins[seat]) / n;
+    const double sigma = std::sqrt(expected[seat] * (1 - expected[seat]) / n);
+    EXPECT_NEAR(won, expected[seat], 4 * sigma) << "rounds opened by seat " << seat;
+  }
 }
 
 }  // namespace
