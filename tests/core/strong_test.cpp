@@ -17,7 +17,7 @@
 namespace vorlik::test {
 namespace {
 
-constexpr TSeatKind H = skHuman, C = skCpu, N = skNone;
+constexpr TSeatKind H = skHuman, C = skCpu;
 constexpr int kDoubts = -1;
 
 class StrongTest : public CoreTest {
