@@ -4,6 +4,7 @@
 #include "core/calls.h"
 #include "core/challenge.h"
 #include "core/round.h"
+#include "core/strong.h"
 #include "core/table.h"
 
 namespace vorlik {
@@ -68,6 +69,10 @@ int ChooseCall(int thrown, int callRank) {
 }  // namespace
 
 void ComputerTurn() {
+  if (IsStrongSeat(Table.Current)) {
+    StrongTurn();
+    return;
+  }
   Pause();
   const int d = RandomBelow(20);
   if (WantsChallenge(Table.CallRank, d)) {

@@ -3,6 +3,7 @@
 
 #include "core/calls.h"
 #include "core/computer.h"
+#include "core/strong.h"
 #include "core/table.h"
 #include "core/window_ops.h"
 
@@ -50,6 +51,7 @@ void Button3MouseUp() {
 
 void CallButtonClick(int rank) {
   if (rank < 1 || rank > kRankCount) return;
+  NoteReplacedCall(Table.CallRank);
   Table.CallRank = rank;
   Table.CallValue = ValueOfRank(rank);
   if (rank == kTopRank) SetButtonEnabled(kThrowButton, false);

@@ -12,6 +12,7 @@
 #include "core/calls.h"
 #include "core/challenge.h"
 #include "core/round.h"
+#include "core/strong.h"
 #include "core/table.h"
 #include "platform/colors.h"
 #include "platform/language.h"
@@ -72,6 +73,9 @@ plat::TCanvas& TForm1::Canvas() const {
 QAction* TForm1::ShowComputerItem() const {
   return ui_->ShowComputer1;
 }
+QAction* TForm1::StrongComputerItem() const {
+  return ui_->StrongComputer1;
+}
 
 void TForm1::ConnectEvents() {
   connect(ui_->Button1, &QPushButton::clicked, this, [] { Button1Click(); });
@@ -92,6 +96,7 @@ void TForm1::ConnectEvents() {
   connect(ui_->New1, &QAction::triggered, this, [this] { New1Click(); });
   connect(ui_->End1, &QAction::triggered, this, [this] { End1Click(); });
   connect(ui_->ShowComputer1, &QAction::triggered, this, [this] { ShowComputer1Click(); });
+  connect(ui_->StrongComputer1, &QAction::triggered, this, [this] { StrongComputer1Click(); });
   connect(ui_->Contents1, &QAction::triggered, this, [this] { Contents1Click(); });
   connect(ui_->About1, &QAction::triggered, this, [this] { About1Click(); });
 }
@@ -154,6 +159,7 @@ void TForm1::FormCreate() {
   Table.Show[0] = Table.Show[1] = dsCleared;
   Table.Delay = ReadDelaySetting();
   ui_->ShowComputer1->setChecked(Table.Delay == 2);
+  ui_->StrongComputer1->setChecked(StrongComputer());
   for (TSeatKind& kind : Table.Kind) kind = skNone;
   SeedRandom();
 }
@@ -166,6 +172,13 @@ void TForm1::ShowComputer1Click() {
     Table.Delay = 2;
     ui_->ShowComputer1->setChecked(true);
   }
+}
+
+// The core reads the switch at the start of each computer turn, so a change
+// during a game applies from the next one.
+void TForm1::StrongComputer1Click() {
+  SetStrongComputer(!StrongComputer());
+  ui_->StrongComputer1->setChecked(StrongComputer());
 }
 
 void TForm1::End1Click() {

@@ -46,6 +46,7 @@ class TForm1 : public QMainWindow, public TWindowOps {
   void FormPaint();
   void Timer1Timer();
   void ShowComputer1Click();
+  void StrongComputer1Click();
   void End1Click();
   void New1Click();
   void Contents1Click();
@@ -67,6 +68,7 @@ class TForm1 : public QMainWindow, public TWindowOps {
   plat::TTimer& Timer1() { return timer1_; }
   QPushButton* Button(int number) const { return buttons_[number - 1]; }
   QAction* ShowComputerItem() const;
+  QAction* StrongComputerItem() const;
   const TBlinkState& Blink() const { return blink_; }
   const TTableAccess& TableAccess() const { return access_; }
 

@@ -16,6 +16,7 @@
 #include "core/challenge.h"
 #include "core/clock.h"
 #include "core/round.h"
+#include "core/strong.h"
 #include "core/table.h"
 #include "core/window_ops.h"
 
@@ -174,6 +175,25 @@ TEST(SameGames, StandardGeneratorAndInstalledSourcePlayTheRecordedGames) {
     EXPECT_EQ(w.digest, kRecordedDigest);
     EXPECT_EQ(w.buttonCalls, w.changes) << "a call that changed nothing reached the window";
   }
+}
+
+// Whatever the strong computer leaves behind, switched off again the
+// computer plays exactly the recorded games.
+TEST(SameGames, StrongComputerSwitchedOffAgainPlaysTheRecordedGames) {
+  TNeverWaitingClock clock;
+  SetClock(&clock);
+  SetStrongComputer(true);
+  Table = TTableState{};
+  for (int i = 0; i < kSeats; ++i) Table.Kind[i] = skCpu;
+  Table.Running = true;
+  StartGame();
+  ASSERT_FALSE(Table.Running);
+  SetStrongComputer(false);
+  SetClock(nullptr);
+
+  const TTraceWindow w = PlayGames(nullptr);
+  EXPECT_EQ(w.lines, kRecordedLines);
+  EXPECT_EQ(w.digest, kRecordedDigest);
 }
 
 }  // namespace

@@ -258,4 +258,42 @@ TEST_F(Alive, ClickAndCloseDuringTheComputersTurnsActAfterThem) {
 }
 
 }  // namespace
+// Show Computer off and Strong Computer on, by the Options menu's letters:
+// four computer seats play the whole game inside OK and end with the
+// winner's message, each challenge's reveal lasting about two seconds.
+TEST_F(Alive, FourStrongComputersPlayToTheWinnersMessage) {
+  for (const char* item : {"s", "c"}) {
+    game->FocusMain();
+    game->Key("alt+o");
+    game->WaitFor([&](const Screen&) { return game->Menu().has_value(); }, "the Options menu");
+    game->Key(item);
+    ASSERT_TRUE(game->Settle());
+  }
+  // The menu shows the checks: its second item's mark, not the first's.
+  game->ClickMenuTitle(Game::kOptionsTitle);
+  std::optional<WindowBox> menu;
+  const auto shot = game->WaitFor(
+      [&](const Screen& s) {
+        menu = game->Menu();
+        return menu && qGray(s.Image().pixel(menu->X + menu->Width / 2, menu->Y + 2)) > 200;
+      },
+      "the Options menu");
+  ASSERT_TRUE(shot);
+  const Screen local(shot->Image(), {menu->X, menu->Y});
+  const int half = menu->Height / 2;
+  EXPECT_LE(local.CountDark(2, 2, 24, half), 10) << "Show Computer";
+  EXPECT_GT(local.CountDark(2, half, 24, menu->Height - 2), 10) << "Strong Computer";
+  game->ClickMenuTitle(Game::kOptionsTitle);
+  ASSERT_TRUE(game->Settle());
+
+  const auto dialog = OpenSetup({kComputer, kComputer, kComputer, kComputer});
+  ASSERT_TRUE(dialog);
+  ClickOk(*dialog);
+  // At most 19 challenges, each shown for at most two seconds.
+  const auto ended = game->WaitFor([&](const Screen&) { return !game->Windows("^ $").empty(); },
+                                   "the winner's message", 90s);
+  ASSERT_TRUE(ended);
+  EXPECT_TRUE(game->Program().Running());
+}
+
 }  // namespace e2e

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's controls: start-up state, Show Dice, disabled buttons, menu.
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include "core/round.h"
+#include "core/strong.h"
 #include "fixture.h"
 
 namespace vorlik::test {
@@ -166,6 +168,50 @@ TEST_F(ControlsTest, ShowComputerTogglesBothWays) {
   form->ShowComputer1Click();
   EXPECT_EQ(Table.Delay, 2);
   EXPECT_TRUE(item->isChecked());
+}
+
+TEST_F(ControlsTest, StrongComputerFollowsShowComputerAndTogglesTheCoreSwitch) {
+  auto* options = form->findChild<QMenu*>("Options1");
+  ASSERT_NE(options, nullptr);
+  const QList<QAction*> items = options->actions();
+  QAction* item = form->StrongComputerItem();
+  ASSERT_EQ(items.indexOf(item), items.indexOf(form->ShowComputerItem()) + 1);
+  EXPECT_EQ(item->text().toStdString(), "Strong &Computer");
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(StrongComputer());
+
+  // The menu as drawn: only the item's own row changes with its check.
+  options->ensurePolished();
+  options->adjustSize();
+  const QImage off = options->grab().toImage();
+  item->trigger();
+  EXPECT_TRUE(StrongComputer());
+  EXPECT_TRUE(item->isChecked());
+  const QImage on = options->grab().toImage();
+  ASSERT_EQ(on.size(), off.size());
+  const qreal ratio = on.devicePixelRatio();
+  const QRect row = options->actionGeometry(item);
+  int changedInRow = 0, changedElsewhere = 0;
+  for (int y = 0; y < on.height(); ++y)
+    for (int x = 0; x < on.width(); ++x) {
+      if (on.pixel(x, y) == off.pixel(x, y)) continue;
+      const QPoint logical(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
+      (row.contains(logical) ? changedInRow : changedElsewhere) += 1;
+    }
+  EXPECT_GT(changedInRow, 0);
+  EXPECT_EQ(changedElsewhere, 0);
+
+  item->trigger();
+  EXPECT_FALSE(StrongComputer());
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_EQ(options->grab().toImage(), off);
+
+  // A switch already on when the window is made is shown checked.
+  SetStrongComputer(true);
+  MakeWindow();
+  EXPECT_TRUE(form->StrongComputerItem()->isChecked());
+  SetStrongComputer(false);
 }
 
 TEST_F(ControlsTest, StoredDelayDecidesTheCheckAtStart) {
