@@ -194,6 +194,10 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
         <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
         <translation>Es braucht mindestens zwei Spieler</translation>
     </message>
+    <message>
+        <source>Strong &amp;Computer</source>
+        <translation>&amp;Starker Computer</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

@@ -194,6 +194,10 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
         <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
         <translation>Se necesitan al menos dos jugadores</translation>
     </message>
+    <message>
+        <source>Strong &amp;Computer</source>
+        <translation>Ordenador &amp;fuerte</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

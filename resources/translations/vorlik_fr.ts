@@ -194,6 +194,10 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
         <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
         <translation>Il faut au moins deux joueurs</translation>
     </message>
+    <message>
+        <source>Strong &amp;Computer</source>
+        <translation>Ordinateur &amp;fort</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

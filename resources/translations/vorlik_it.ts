@@ -194,6 +194,10 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
         <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
         <translation>Servono almeno due giocatori</translation>
     </message>
+    <message>
+        <source>Strong &amp;Computer</source>
+        <translation>Computer &amp;forte</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

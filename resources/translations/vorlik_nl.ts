@@ -194,6 +194,10 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
         <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
         <translation>Er zijn minstens twee spelers nodig</translation>
     </message>
+    <message>
+        <source>Strong &amp;Computer</source>
+        <translation>&amp;Sterke computer</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

@@ -194,6 +194,10 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
         <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
         <translation>São necessários pelo menos dois jogadores</translation>
     </message>
+    <message>
+        <source>Strong &amp;Computer</source>
+        <translation>Computador &amp;forte</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
