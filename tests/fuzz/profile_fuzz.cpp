@@ -231,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& [s, k] : lookups) before.push_back(Read(s, k, maxChars));
   (void)Read(section, key, maxChars);
 
-  const bool wrote = plat::WritePrivateProfileString(section, key, value, path);
+  const bool wrote = static_cast<bool>(plat::WritePrivateProfileString(section, key, value, path));
   const std::string after = ReadAll(path);
   CHECK(OnlyTheFileIn(path), "a write left a file beside the profile");
   const bool validNames = ValidName(section, "]") && ValidName(key, "=[]") && key.front() != ';';

@@ -21,6 +21,8 @@
 #include <optional>
 #include <random>
 
+#include "platform/profile_seams.h"
+
 namespace {
 
 using namespace plat;
@@ -108,15 +110,16 @@ class ProfileTest : public ::testing::Test {
       fs::permissions(d, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(root, ec);
   }
-  // Entries of dir other than the profile: leftovers of writers.
+  // Entries of dir other than the profile and its lock: leftovers of writers.
   std::vector<std::string> Strays() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) {
       const std::string name = e.path().filename().string();
-      if (name != "game.ini") names.push_back(name);
+      if (name != "game.ini" && name != kLock) names.push_back(name);
     }
     return names;
   }
+  static constexpr const char* kLock = ".game.ini.lock";
   // Runs body as an ordinary user: as itself, or when root in a child
   // process that has become nobody, over folders handed to nobody.
   // asRoot runs first, as root only, once the folders are nobody's.
@@ -526,34 +529,36 @@ TEST_F(ProfileTest, GarbageFilesStayConsistent) {
   }
 }
 
-// Two processes write 200 keys each, both through one path or through two
-// paths to one file, with the lock in the runtime folder or on the folder.
+// Two processes write 200 keys each, through one path or through two paths
+// to one file, from the same environment or from two: one lock serves them.
 TEST_F(ProfileTest, ConcurrentProcessesLoseNoKeys) {
   constexpr int kWrites = 200;
   fs::create_symlink(file, dir + "/link.ini");
   fs::create_directory_symlink(dir, root + "/cfg-link");
+  const std::string otherRuntime = root + "/run2";
+  ASSERT_EQ(::mkdir(otherRuntime.c_str(), 0700), 0);
   struct TCase {
     const char* what;
-    std::string second;  // the other process's path
-    bool runtimeLock;
+    std::string second;         // the other process's path
+    const char* secondRuntime;  // and its XDG_RUNTIME_DIR
   } const cases[] = {
-      {"one path", file, true},
-      {"a linked file", dir + "/link.ini", true},
-      {"a linked folder", root + "/cfg-link/game.ini", true},
-      {"a linked file, folder lock", dir + "/link.ini", false},
+      {"one path", file, runtime.c_str()},
+      {"a linked file", dir + "/link.ini", runtime.c_str()},
+      {"a linked folder", root + "/cfg-link/game.ini", runtime.c_str()},
+      {"one without a runtime folder", file, nullptr},
+      {"two runtime folders, a linked file", dir + "/link.ini", otherRuntime.c_str()},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
-    runtimeVar.Set(c.runtimeLock ? runtime.c_str() : nullptr);
-    EXPECT_EQ(ProfileLockPath(file), ProfileLockPath(c.second));
-    ASSERT_EQ(ProfileLockPath(file).empty(), !c.runtimeLock);
     WriteRaw(file, "");  // a link to a missing file is refused
     const std::string paths[2] = {file, c.second};
+    const char* runtimes[2] = {runtime.c_str(), c.secondRuntime};
     pid_t children[2];
     for (int p = 0; p < 2; ++p) {
       children[p] = ::fork();
       ASSERT_GE(children[p], 0);
       if (children[p] == 0) {
+        runtimeVar.Set(runtimes[p]);
         int failures = 0;
         for (int i = 0; i < kWrites; ++i)
           failures += !WritePrivateProfileString("Shared",
@@ -576,13 +581,31 @@ TEST_F(ProfileTest, ConcurrentProcessesLoseNoKeys) {
     std::erase(strays, "link.ini");
     EXPECT_TRUE(strays.empty());
   }
+  EXPECT_TRUE(fs::is_empty(runtime));
+  EXPECT_TRUE(fs::is_empty(otherRuntime));
+}
+
+// The lock is the file beside the settings, whatever the environment and
+// whichever path leads there.
+TEST_F(ProfileTest, OneLockWhateverTheEnvironment) {
+  fs::create_symlink(file, dir + "/link.ini");
+  WriteRaw(file, "");
+  const std::string want = dir + "/" + kLock;
+  for (const char* r : {runtime.c_str(), static_cast<const char*>(nullptr), "relative", "/none"}) {
+    SCOPED_TRACE(r ? r : "(unset)");
+    runtimeVar.Set(r);
+    EXPECT_EQ(ProfileLockPath(file), want);
+    EXPECT_EQ(ProfileLockPath(dir + "/link.ini"), want);
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", r ? r : "unset", file));
+  }
+  EXPECT_TRUE(fs::is_empty(runtime));
 }
 
 // Holds a profile's lock in a child process: for holdMs milliseconds, or
 // until it goes when holdMs is negative.
 class TLockHolder {
  public:
-  TLockHolder(const std::string& fileName, const std::string& folder, int holdMs = -1) {
+  explicit TLockHolder(const std::string& fileName, int holdMs = -1) {
     const std::string lockPath = ProfileLockPath(fileName);
     int ready[2], release[2];
     if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
@@ -590,9 +613,7 @@ class TLockHolder {
     if (pid_ == 0) {
       ::close(ready[0]);
       ::close(release[1]);
-      const int fd = lockPath.empty()
-                         ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY)
-                         : ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+      const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
       const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
       if (::write(ready[1], &ok, 1) != 1) ::_exit(1);
       if (holdMs >= 0) {
@@ -629,81 +650,53 @@ class TLockHolder {
 // write then goes through when the lock comes free, or is refused. Right
 // after a refusal, writes to the file do not wait again.
 TEST_F(ProfileTest, HeldLockIsWaitedForAWhileOnly) {
-  for (bool runtimeLock : {true, false}) {
-    SCOPED_TRACE(runtimeLock ? "runtime lock" : "folder lock");
-    runtimeVar.Set(runtimeLock ? runtime.c_str() : nullptr);
-    WriteRaw(file, "[S]\nk=v\n");
-    ::alarm(60);  // a hang ends the test instead of the run
-    {
-      TLockHolder holder(file, dir);
-      ASSERT_TRUE(holder.Locked());
-      EXPECT_FALSE(WritePrivateProfileString("S", "k", "held", file));
-    }
-    {
-      TLockHolder holder(file, dir, 300);
-      ASSERT_TRUE(holder.Locked());
-      EXPECT_FALSE(WritePrivateProfileString("S", "k", "hurried", file)) << "waited again";
-    }
-    ::usleep(2100 * 1000);  // past the time writes do not wait
-    {
-      TLockHolder holder(file, dir, 300);
-      ASSERT_TRUE(holder.Locked());
-      EXPECT_TRUE(WritePrivateProfileString("S", "k", "late", file));
-    }
-    ::alarm(0);
-    EXPECT_EQ(ReadAll(file), "[S]\nk=late\n");
-    EXPECT_TRUE(Strays().empty());
+  WriteRaw(file, "[S]\nk=v\n");
+  ::alarm(60);  // a hang ends the test instead of the run
+  {
+    TLockHolder holder(file);
+    ASSERT_TRUE(holder.Locked());
+    const TWriteResult result = WritePrivateProfileString("S", "k", "held", file);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Fault, TWriteFault::Busy);
   }
+  {
+    TLockHolder holder(file, 300);
+    ASSERT_TRUE(holder.Locked());
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "hurried", file)) << "waited again";
+  }
+  ::usleep(2100 * 1000);  // past the time writes do not wait
+  {
+    TLockHolder holder(file, 300);
+    ASSERT_TRUE(holder.Locked());
+    EXPECT_TRUE(WritePrivateProfileString("S", "k", "late", file));
+  }
+  ::alarm(0);
+  EXPECT_EQ(ReadAll(file), "[S]\nk=late\n");
+  EXPECT_TRUE(Strays().empty());
 }
 
-// A write leaves the folder holding the file alone: the lock is elsewhere,
-// files that only look like a writer's stay, and a link planted where a lock
-// might be is never followed.
-TEST_F(ProfileTest, FolderHoldsOnlyTheFileAndWhatWasThere) {
+// A write leaves the folder as it was but for its lock: files that only look
+// like a writer's stay, and a link planted where the lock is is never
+// followed.
+TEST_F(ProfileTest, FolderKeepsWhatWasThere) {
   const std::string mine[] = {".game.ini.tmpbackup", ".game.ini.tmpAbC123", ".game.ini.tmp",
-                              "game.ini.lock.old"};
+                              "game.ini.lock", ".game.ini.lock.old"};
   for (const std::string& name : mine) WriteRaw(dir + "/" + name, "mine");
-  fs::create_symlink(root + "/planted-a", dir + "/game.ini.lock");
   ASSERT_TRUE(WritePrivateProfileString("S", "k", "v", file));
   ASSERT_TRUE(WritePrivateProfileString("S", "k", "w", file));
   for (const std::string& name : mine) EXPECT_EQ(ReadAll(dir + "/" + name), "mine") << name;
-  EXPECT_TRUE(fs::is_symlink(dir + "/game.ini.lock"));
-  EXPECT_FALSE(fs::exists(root + "/planted-a"));
-  EXPECT_EQ(Strays().size(), std::size(mine) + 1);
-
-  // The empty lock file an earlier version left beside the file goes.
-  fs::remove(dir + "/game.ini.lock");
-  WriteRaw(dir + "/game.ini.lock", "");
-  ASSERT_TRUE(WritePrivateProfileString("S", "k", "x", file));
-  EXPECT_FALSE(fs::exists(dir + "/game.ini.lock"));
-
-  // A link planted at the runtime lock is refused, not followed.
+  EXPECT_EQ(Strays().size(), std::size(mine));
   const std::string lock = ProfileLockPath(file);
-  ASSERT_FALSE(lock.empty());
-  ASSERT_EQ(lock.rfind(runtime + "/", 0), 0u);
-  fs::remove(lock);
-  fs::create_symlink(root + "/planted-b", lock);
-  EXPECT_FALSE(WritePrivateProfileString("S", "k", "y", file));
-  EXPECT_FALSE(fs::exists(root + "/planted-b"));
-  EXPECT_EQ(Get(file, "S", "k"), "x");
-}
+  EXPECT_EQ(lock, dir + "/" + kLock);
+  EXPECT_EQ(ModeOf(lock), 0600u);
 
-// A runtime folder that is not the user's own alone is passed over for the
-// folder lock; nothing is made in it.
-TEST_F(ProfileTest, UnusableRuntimeFolderFallsBackToTheFolderLock) {
-  WriteRaw(root + "/run-file", "");
-  ASSERT_EQ(::mkdir((root + "/run-open").c_str(), 0755), 0);
-  const std::string relative = "run";
-  for (const std::string& r : {root + "/run-file", root + "/run-open", relative, root + "/none"}) {
-    SCOPED_TRACE(r);
-    runtimeVar.Set(r.c_str());
-    EXPECT_EQ(ProfileLockPath(file), "");
-    ASSERT_TRUE(WritePrivateProfileString("S", "k", r, file));
-    EXPECT_EQ(Get(file, "S", "k"), r);
-  }
-  EXPECT_TRUE(fs::is_empty(root + "/run-open"));
-  EXPECT_TRUE(fs::is_empty(runtime));
-  EXPECT_TRUE(Strays().empty());
+  fs::remove(lock);
+  fs::create_symlink(root + "/planted", lock);
+  const TWriteResult result = WritePrivateProfileString("S", "k", "y", file);
+  EXPECT_EQ(result.Fault, TWriteFault::BadLock);
+  EXPECT_FALSE(fs::exists(root + "/planted"));
+  EXPECT_TRUE(fs::is_symlink(lock));
+  EXPECT_EQ(Get(file, "S", "k"), "w");
 }
 
 // A write that cannot be made leaves no folder behind.
@@ -718,14 +711,12 @@ TEST_F(ProfileTest, RefusedWriteMakesNoFolders) {
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", p));
     EXPECT_TRUE(fs::is_empty(dir)) << p.size();
   }
-  // A lock that cannot be taken refuses a write into folders made for it.
-  AsUnprivileged([] {},
-                 [&] {
-                   ::chmod(runtime.c_str(), 0500);
-                   EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir + "/a/b/game.ini"));
-                   EXPECT_TRUE(fs::is_empty(dir));
-                   ::chmod(runtime.c_str(), 0700);
-                 });
+  // A write refused under the lock takes the lock file and the folders made
+  // for it away again.
+  const TWriteResult result = WritePrivateProfileString(
+      "S", "k", std::string(kMaxProfileBytes, 'v'), dir + "/a/b/game.ini");
+  EXPECT_EQ(result.Fault, TWriteFault::TooLarge);
+  EXPECT_TRUE(fs::is_empty(dir));
 }
 
 TEST(ProfilePath, PlainNamesGoToTheConfigFolder) {

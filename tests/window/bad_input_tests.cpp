@@ -16,6 +16,7 @@
 
 #include "fixture.h"
 #include "platform/profile.h"
+#include "platform/profile_seams.h"
 #include "setup/settings.h"
 
 namespace vorlik::test {
