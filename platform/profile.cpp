@@ -179,6 +179,8 @@ const char* WriteFaultText(TWriteFault fault) {
       return QT_TRANSLATE_NOOP("plat::Profile", "its folder cannot be made");
     case TWriteFault::OpenFolder:
       return QT_TRANSLATE_NOOP("plat::Profile", "its folder cannot be opened");
+    case TWriteFault::ReadOnlyFolder:
+      return QT_TRANSLATE_NOOP("plat::Profile", "its folder may not be written");
     case TWriteFault::Busy:
       return QT_TRANSLATE_NOOP("plat::Profile", "another program is writing it");
     case TWriteFault::BadLock:

@@ -63,6 +63,7 @@ enum class TWriteFault {
   ForeignFolder,   // what it would make could not get the folder's owner
   MakeFolder,      // a missing folder cannot be made
   OpenFolder,      // the folder cannot be opened
+  ReadOnlyFolder,  // the writer may not make files in the folder
   Busy,            // another writer holds the lock
   BadLock,         // the lock file cannot be used
   NotPlainFile,    // a folder, device, link or the like in the file's place

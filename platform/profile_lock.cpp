@@ -72,7 +72,12 @@ TWriteFault TWriteLock::Open(const struct stat& folder, int& error) {
   // Never through a link, and never anything but a plain file with one name.
   fd_ = ::openat(dirFd_, name_.c_str(), kLockFlags | O_CREAT | O_EXCL, 0600);
   created_ = fd_ >= 0;
-  if (!created_ && errno == EEXIST) fd_ = ::openat(dirFd_, name_.c_str(), kLockFlags);
+  if (!created_ && errno != EEXIST) {
+    error = errno;
+    return error == EACCES || error == EPERM || error == EROFS ? TWriteFault::ReadOnlyFolder
+                                                               : TWriteFault::BadLock;
+  }
+  if (!created_) fd_ = ::openat(dirFd_, name_.c_str(), kLockFlags);
   struct stat st {};
   error = errno;
   if (fd_ < 0 || ::fstat(fd_, &st) != 0) return TWriteFault::BadLock;

@@ -156,7 +156,8 @@ TWriteFault ReplaceFile(const TReplaced& file, std::string_view data, TWriteLock
     lock.Note("");
     return TWriteFault::WriteFailed;
   }
-  // Owner first: a change of owner drops set-id bits and file capabilities.
+  // The data first, then the owner, then mode and attributes: a write drops
+  // file capabilities, a change of owner drops them and the set-id bits.
   TWriteFault fault = TWriteFault::None;
   const struct stat* existing = file.Existing;
   const auto step = [&](bool ok, TWriteFault onFailure) {
@@ -165,6 +166,7 @@ TWriteFault ReplaceFile(const TReplaced& file, std::string_view data, TWriteLock
       error = errno;
     }
   };
+  step(WriteAll(fd, data), TWriteFault::WriteFailed);
   if (existing) {
     struct stat st {};
     step(::fstat(fd, &st) == 0, TWriteFault::KeepOwner);
@@ -178,8 +180,7 @@ TWriteFault ReplaceFile(const TReplaced& file, std::string_view data, TWriteLock
     step(::fchmod(fd, existing ? existing->st_mode & 07777 : 0600) == 0, TWriteFault::KeepOwner);
   if (fault == TWriteFault::None && existing)
     step(CopyAttributes(file.ExistingFd, fd), TWriteFault::KeepAttributes);
-  if (fault == TWriteFault::None)
-    step(WriteAll(fd, data) && ::fsync(fd) == 0, TWriteFault::WriteFailed);
+  if (fault == TWriteFault::None) step(::fsync(fd) == 0, TWriteFault::WriteFailed);
   const bool closed = ::close(fd) == 0;
   if (fault == TWriteFault::None) step(closed, TWriteFault::WriteFailed);
   if (fault == TWriteFault::None)

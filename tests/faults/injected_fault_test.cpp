@@ -166,7 +166,8 @@ TEST_F(InjectedFault, FailedCallRefusesTheWriteForItsReason) {
       {"fstatat", "real.ini", 0, EIO, TWriteFault::Unreadable},  // the file, before the lock
       {"fstatat", "real.ini", 1, EIO, TWriteFault::Unreadable},  // and under it
       {"open", "/cfg", 0, EMFILE, TWriteFault::OpenFolder},
-      {"openat", ".real.ini.lock", 0, EACCES, TWriteFault::BadLock},
+      {"openat", ".real.ini.lock", 0, ENFILE, TWriteFault::BadLock},
+      {"openat", ".real.ini.lock", 0, EROFS, TWriteFault::ReadOnlyFolder},
       // The lock is tried twice (to make, then to open) before the old file.
       {"openat", "real.ini", 2, EACCES, TWriteFault::Unreadable},
       {"openat", ".tmp", 0, ENOSPC, TWriteFault::WriteFailed},  // making the temporary file
