@@ -132,8 +132,8 @@ void ChownTree(const std::string& root, uid_t uid, gid_t gid) {
   for (const auto& e : fs::recursive_directory_iterator(root)) ::lchown(e.path().c_str(), uid, gid);
 }
 
-// A fresh folder per test; file is a profile path in it. Writers take their
-// locks in the test's own runtime folder.
+// A fresh folder per test; file is a profile path in it, and the test has a
+// runtime folder of its own, which writers must leave alone.
 class ProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
