@@ -5,10 +5,10 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <limits.h>
-#include <poll.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -822,31 +822,21 @@ TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
 }
 
 // Reads look before they open: a FIFO in the file's place, or at the end of a
-// link, is never opened (a writer blocked on it stays blocked).
+// link, is never opened, so what waits in it stays there.
 TEST_F(ProfileTest, ReadsNeverOpenAFifo) {
   const std::string fifo = root + "/fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   fs::create_symlink(fifo, file);
-  int opened[2];
-  ASSERT_EQ(::pipe(opened), 0);
-  const pid_t writer = ::fork();
-  ASSERT_GE(writer, 0);
-  if (writer == 0) {
-    ::close(opened[0]);
-    const int fd = ::open(fifo.c_str(), O_WRONLY);  // blocks until a reader opens it
-    (void)!::write(opened[1], "o", 1);
-    ::_exit(fd >= 0 ? 0 : 1);
-  }
-  ::close(opened[1]);
+  const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  const std::string waiting = "[S]\nk=v\n";
+  ASSERT_EQ(::write(fd, waiting.data(), waiting.size()), static_cast<ssize_t>(waiting.size()));
   EXPECT_EQ(Get(file, "S", "k"), "<def>");
   EXPECT_EQ(Get(fifo, "S", "k"), "<def>");
-  pollfd wake{opened[0], POLLIN, 0};
-  EXPECT_EQ(::poll(&wake, 1, 300), 0) << "a read opened the FIFO";
-  // Let the writer go.
-  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ::waitpid(writer, nullptr, 0);
-  ::close(reader);
-  ::close(opened[0]);
+  int left = 0;
+  EXPECT_EQ(::ioctl(fd, FIONREAD, &left), 0);
+  EXPECT_EQ(left, static_cast<int>(waiting.size())) << "a read took from the FIFO";
+  ::close(fd);
 }
 
 // What a write makes in a folder the writer does not own gets that folder's
@@ -952,6 +942,8 @@ TEST_F(ProfileTest, NoOtherUserCanHoldOrPlantTheLock) {
   RunAs(nobody, [&] {
     EXPECT_EQ(WritePrivateProfileString("S", "k", "planted", file).Fault, TWriteFault::BadLock);
   });
+  // Root could open it, but does not take it over either.
+  EXPECT_EQ(WritePrivateProfileString("S", "k", "planted", file).Fault, TWriteFault::BadLock);
   EXPECT_EQ(OwnerOf(lock).first, daemon.Uid);
   EXPECT_EQ(Get(file, "S", "k"), "x");
 }
