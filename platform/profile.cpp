@@ -263,6 +263,8 @@ TWriteResult WritePrivateProfileString(const std::string& section, const std::st
     return fail(f, error);
   const bool needsOwner = ::geteuid() != 0 && (exists ? st.st_uid : folder.st_uid) != ::geteuid();
   if (needsOwner) return fail(exists ? TWriteFault::KeepOwner : TWriteFault::ForeignFolder);
+  if (::faccessat(dir.Fd, ".", W_OK | X_OK, AT_EACCESS) != 0)
+    return fail(TWriteFault::ReadOnlyFolder, errno);
 
   TWriteLock lock(dir.Fd, folder, file.Base);
   if (!lock.Locked()) return fail(lock.Fault(), lock.Errno());

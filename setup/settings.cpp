@@ -34,8 +34,8 @@ void Write(const TSetting& setting, const std::string& value) {
               QStringLiteral(")");
   QString pattern = QCoreApplication::translate("vorlik::Settings", "settings not saved in %1: %2");
   pattern.replace(QStringLiteral("%2"), reason);
-  const std::string line = "vorlik: " + plat::FillIn(pattern, result.Path) + "\n";
-  std::fputs(line.c_str(), stderr);
+  const std::string path = result.Path.empty() ? std::string(kSettingsFile) : result.Path;
+  std::fprintf(stderr, "vorlik: %s\n", plat::FillIn(pattern, path).c_str());
 }
 
 // ASCII only: the C library's character classes follow the locale.
