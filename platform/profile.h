@@ -98,9 +98,10 @@ struct TWriteResult {
 // with a blank, or contain CR, LF or NUL; a section name may not contain
 // ']', a key may not contain '=', '[' or ']' nor start with ';'.
 //
-// A symbolic link on the way is followed only when the writer owns it, or
-// when the owner of the folder it is in owns both it and what it leads to
-// (the kernel's rule for links in sticky folders); else the write is refused.
+// A symbolic link on the way is followed only when the writer or root owns
+// it, or when the owner of the folder it is in owns both it and what it
+// leads to (the kernel's rule for links in sticky folders); else the write
+// is refused.
 // Missing folders are created (mode 0700), and removed again when the write
 // then fails. What the write creates in a folder the writer does not own
 // (folders, the file, its lock) gets that folder's owner and group, or the

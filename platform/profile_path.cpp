@@ -37,9 +37,10 @@ std::string Join(const std::string& dir, const std::string& name) {
 
 // Whether a writer may follow the link (status link) in folder to target:
 // the kernel's rule for sticky folders (fs.protected_symlinks), and the
-// target must be the folder owner's too.
+// target must be the folder owner's too. Root's links are trusted by all,
+// as root could change the file anyway.
 bool MayFollow(const struct stat& link, const struct stat& folder, const struct stat& target) {
-  return link.st_uid == ::geteuid() ||
+  return link.st_uid == ::geteuid() || link.st_uid == 0 ||
          (link.st_uid == folder.st_uid && target.st_uid == link.st_uid);
 }
 

@@ -807,7 +807,7 @@ TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
 
   // A user whose settings folder another user owns (a shared sticky folder):
   // that user's link to the first user's file is not followed.
-  const std::string shared = root + "/shared", mine = root + "/mine.ini";
+  const std::string shared = root + "/shared", mine = dir + "/mine.ini";
   ASSERT_EQ(::mkdir(shared.c_str(), 01777), 0);
   ASSERT_EQ(::chown(shared.c_str(), daemon.Uid, daemon.Gid), 0);
   WriteRaw(mine, "[S]\nk=mine\n");
@@ -818,6 +818,12 @@ TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
     EXPECT_EQ(WritePrivateProfileString("S", "k", "new", shared + "/game.ini").Fault,
               TWriteFault::UnsafeLink);
     EXPECT_EQ(ReadAll(mine), "[S]\nk=mine\n");
+  });
+  // A link root made (an administrator's, say) is followed by everyone.
+  ASSERT_EQ(::lchown((shared + "/game.ini").c_str(), 0, 0), 0);
+  RunAs(nobody, [&] {
+    EXPECT_TRUE(WritePrivateProfileString("S", "k", "new", shared + "/game.ini"));
+    EXPECT_EQ(ReadAll(mine), "[S]\nk=new\n");
   });
 }
 
