@@ -16,6 +16,13 @@ void Pause() {
   // step forwards ends it.
   std::int64_t last = Clock().NowSeconds();
   std::uint64_t left = Table.Delay > 0 ? static_cast<std::uint64_t>(Table.Delay) : 0;
+  // A wall clock that stands still or keeps being set back would never get
+  // there: the pause also ends once the steady clock has run for its length.
+  // While the wall clock ticks, its whole seconds come first or with it, and
+  // the last nap is at most a second, so no pause lasts its length and one
+  // second more.
+  const std::int64_t started = Clock().SteadyMilliseconds();
+  const std::int64_t length = static_cast<std::int64_t>(left) * 1000;
   for (;;) {
     const std::int64_t now = Clock().NowSeconds();
     if (now > last) {
@@ -23,7 +30,7 @@ void Pause() {
       left = step >= left ? 0 : left - step;
     }
     last = now;
-    if (left == 0) return;
+    if (left == 0 || Clock().SteadyMilliseconds() - started >= length) return;
     Clock().Nap();
   }
 }

@@ -35,6 +35,11 @@ std::int64_t MillisecondsToNextSecond() {
   return 1000 - duration_cast<milliseconds>(intoSecond).count() + 2;
 }
 
+std::int64_t TClock::SteadyMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 void SetClock(TClock* c) {
   clock = c ? c : &systemClock;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The wall clock in whole seconds, which Pause and SeedRandom read.
+// The wall clock in whole seconds, which Pause and SeedRandom read, and the
+// steady clock that bounds how long a pause really lasts.
 
 #include <cstdint>
 
@@ -13,6 +14,9 @@ class TClock {
   // Called between two readings while a pause waits; the real clock sleeps
   // until about the next whole second so a pause costs no CPU.
   virtual void Nap() = 0;
+  // Milliseconds of a clock that is never set and never stands still; only
+  // differences count. The system's monotonic clock unless a test's own.
+  virtual std::int64_t SteadyMilliseconds();
 };
 
 // The system clock's reading in whole seconds, and how long it is from now

@@ -13,6 +13,11 @@
 // ("[name]", text after the ']' ignored), a comment nor a "key=value" line
 // is kept but means nothing. Files larger than kMaxProfileBytes are treated
 // as unreadable and are never written.
+//
+// The code is split by job: profile_text (the ini text), profile_path (where
+// the file is and which links lead to it), profile_lock (the writers' lock)
+// and profile_replace (the atomic rewrite). Test-only entry points are in
+// profile_seams.h.
 
 #include <cstddef>
 #include <string>
@@ -42,46 +47,81 @@ bool IsBlankValue(std::string_view value);
 // missing or the file cannot be read. The result is cut to at most maxChars
 // characters; characters are UTF-8 code points, an invalid byte counts as
 // one, and a character is never split. A value ends at a NUL byte.
-// The file is read again on every call.
+// The file is read again on every call, a line at a time, up to the key;
+// only a plain file is opened (never a device, FIFO or socket).
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& def, std::size_t maxChars,
                                     const std::string& fileName);
 
-// Sets section/key to value and returns whether the file now holds it.
-// The first occurrence of the key is changed in place; a new key goes after
-// the last key of the first matching section, a new section at the end of
-// the file. Every other byte of the file stays as it was. New lines end in
-// CRLF when the file's first line does, else in LF.
+// Why a write was refused.
+enum class TWriteFault {
+  None,
+  BadName,         // a section or key name that would not read back
+  NoFolder,        // no folder to keep the file in
+  UnsafeLink,      // a symbolic link on the way that the writer may not follow
+  BrokenPath,      // the path cannot be followed (a link to nothing, say)
+  ForeignFolder,   // what it would make could not get the folder's owner
+  MakeFolder,      // a missing folder cannot be made
+  OpenFolder,      // the folder cannot be opened
+  ReadOnlyFolder,  // the writer may not make files in the folder
+  Busy,            // another writer holds the lock
+  BadLock,         // the lock file cannot be used
+  NotPlainFile,    // a folder, device, link or the like in the file's place
+  HardLinks,       // the file has more than one name
+  ReadOnly,        // the writer may not write the file
+  Unreadable,      // the file cannot be read
+  TooLarge,        // the file is, or would grow, larger than kMaxProfileBytes
+  KeepOwner,       // the file's owner, group or mode cannot be kept
+  KeepAttributes,  // the file's extended attributes cannot be kept
+  WriteFailed,     // the new file cannot be written or put in place
+};
+
+// The English text of a fault, "" for None; marked for translation in the
+// context "TWriteResult".
+const char* WriteFaultText(TWriteFault fault);
+
+struct TWriteResult {
+  TWriteFault Fault = TWriteFault::None;
+  int Errno = 0;     // the system's error behind the fault, 0 if none
+  std::string Path;  // the file the write was to change, links followed
+  explicit operator bool() const { return Fault == TWriteFault::None; }
+};
+
+// Sets section/key to value; the result is true when the file now holds it,
+// else it says why not. The first occurrence of the key is changed in place;
+// a new key goes after the last key of the first matching section, a new
+// section at the end of the file. Every other byte of the file stays as it
+// was. New lines end in CRLF when the file's first line does, else in LF.
 //
 // CR, LF and NUL in value become blanks, and blanks around it are dropped.
-// Names are refused (false, nothing written) when empty, when they start or
-// end with a blank, or contain CR, LF or NUL; a section name may not contain
+// Names are refused (nothing written) when empty, when they start or end
+// with a blank, or contain CR, LF or NUL; a section name may not contain
 // ']', a key may not contain '=', '[' or ']' nor start with ';'.
 //
+// A symbolic link on the way is followed only when the writer or root owns
+// it, or when the owner of the folder it is in owns both it and what it
+// leads to (the kernel's rule for links in sticky folders); else the write
+// is refused.
 // Missing folders are created (mode 0700), and removed again when the write
-// then fails. The file is replaced atomically (temporary file in the same
-// folder, fsync, rename), so a failed write leaves the old file as it was.
-// A new file gets mode 0600; an existing one keeps its owner, group and mode,
-// and the write is refused when they cannot be kept (a file of another
-// user). A symbolic link is followed rather than replaced. A file the writer
-// may not write, one with several hard links (the rename would split them)
-// and anything but a plain file are never changed.
+// then fails. What the write creates in a folder the writer does not own
+// (folders, the file, its lock) gets that folder's owner and group, or the
+// write is refused. The file is replaced atomically (temporary file in the
+// same folder, fsync, rename), so a failed write leaves the old file as it
+// was. A new file gets mode 0600; an existing one keeps its owner, group,
+// mode and extended attributes (so ACLs and security labels), and the write
+// is refused when they cannot be kept. A file the writer may not write, one
+// with several hard links (the rename would split them) and anything but a
+// plain file are never changed.
 //
-// Writers of one real file, by whatever path, serialize on one lock, waited
-// for at most about two seconds before the write is refused; for two seconds
+// Writers of one real file, by whatever path and in whatever environment,
+// serialize on one lock: the file ".<name>.lock" beside it, owned by the
+// folder's owner with mode 0600, which stays there. A held lock is waited for
+// at most about two seconds before the write is refused; for two seconds
 // after such a refusal, writes to that file try the lock once and do not
-// wait, so a run of writes is held up once. The lock is
-// kept in $XDG_RUNTIME_DIR (when it is an absolute folder of the user's with
-// mode 0700; see ProfileLockPath), where it also names the temporary file
-// of the writer holding it, so the next writer can remove what a writer
-// killed before its rename left. Without it the folder itself is locked and
-// such a file stays. Either way a write leaves nothing in the folder but the
-// file.
-bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& fileName);
-
-// The lock file that writers of fileName take, or "" when they lock the
-// file's folder instead (or the file's place cannot be told).
-std::string ProfileLockPath(const std::string& fileName);
+// wait, so a run of writes is held up once. The lock file also names the
+// temporary file of the writer holding it, so the next writer removes what a
+// writer killed before its rename left.
+TWriteResult WritePrivateProfileString(const std::string& section, const std::string& key,
+                                       const std::string& value, const std::string& fileName);
 
 }  // namespace plat

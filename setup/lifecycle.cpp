@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "core/round.h"
+#include "core/strong.h"
 #include "core/table.h"
 #include "core/window_ops.h"
 #include "platform/help.h"
@@ -81,6 +82,7 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
 
 bool CloseQuery(QWidget* owner) {
   WriteDelaySetting(Table.Delay);
+  WriteStrongComputerSetting(StrongComputer());
   if (!Table.Running) return true;
   if (!AskCancelGame(owner)) return false;
   plat::WinHelp(owner, kHelpFile, plat::HELP_QUIT);

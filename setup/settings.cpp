@@ -1,34 +1,50 @@
 // SPDX-License-Identifier: MIT
 #include "setup/settings.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
-#include "core/table.h"
+#include "platform/ascii.h"
+#include "platform/language.h"
 #include "platform/profile.h"
 
 namespace vorlik {
 
 namespace {
 
-// Room of the buffers the values are read into, less the terminating NUL.
-constexpr std::size_t kDelayChars = 9;
+using plat::LowerAscii;
 
-std::string PlayerKey(int seat) {
-  return "Player" + std::to_string(seat + 1);
+std::string Read(const TSetting& setting) {
+  return plat::GetPrivateProfileString(std::string(setting.Section), std::string(setting.Key),
+                                       std::string(setting.Default), setting.ReadChars,
+                                       kSettingsFile);
 }
 
-// ASCII only: the C library's character classes follow the locale, and in a
-// Turkish one 'I' is not the capital of 'i'.
+// One line on standard error for a refused write: the file and the reason.
+void Write(const TSetting& setting, const std::string& value) {
+  const plat::TWriteResult result = plat::WritePrivateProfileString(
+      std::string(setting.Section), std::string(setting.Key), value, kSettingsFile);
+  if (result) return;
+  QString reason = QCoreApplication::translate("TWriteResult", plat::WriteFaultText(result.Fault));
+  if (result.Errno != 0)
+    reason += QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(result.Errno)) +
+              QStringLiteral(")");
+  QString pattern = QCoreApplication::translate("TWriteResult", "settings not saved in %1: %2");
+  pattern.replace(QStringLiteral("%2"), reason);
+  const std::string path = result.Path.empty() ? std::string(kSettingsFile) : result.Path;
+  std::fprintf(stderr, "vorlik: %s\n", plat::FillIn(pattern, path).c_str());
+}
+
+// ASCII only: the C library's character classes follow the locale.
 bool IsSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool StartsWithNoCase(const std::string& s, std::size_t at, const char* word) {
@@ -84,24 +100,34 @@ int DelayFromText(const std::string& text) {
   return negative ? 2 : 0;  // between -1 and 1: rounds down to -1 or 0
 }
 
+const TSetting& PlayerSetting(int seat) {
+  return kSettings[static_cast<std::size_t>(seat)];
+}
+
 int ReadDelaySetting() {
-  return DelayFromText(
-      plat::GetPrivateProfileString(kSettingsSection, "Delay", "2", kDelayChars, kSettingsFile));
+  return DelayFromText(Read(kSettings[kDelaySetting]));
 }
 
 void WriteDelaySetting(int delay) {
-  plat::WritePrivateProfileString(kSettingsSection, "Delay", std::to_string(delay), kSettingsFile);
+  Write(kSettings[kDelaySetting], std::to_string(delay));
+}
+
+bool ReadStrongComputerSetting() {
+  return Read(kSettings[kStrongSetting]) == "1";
+}
+
+void WriteStrongComputerSetting(bool strong) {
+  Write(kSettings[kStrongSetting], strong ? "1" : "0");
 }
 
 std::string ReadPlayerName(int seat) {
-  return plat::GetPrivateProfileString(kSettingsSection, PlayerKey(seat), "", kNameMaxChars,
-                                       kSettingsFile);
+  return Read(PlayerSetting(seat));
 }
 
 void WritePlayerName(int seat, const std::string& name) {
   const std::string stored = FirstChars(name, kNameMaxChars);
   if (plat::IsBlankValue(stored)) return;
-  plat::WritePrivateProfileString(kSettingsSection, PlayerKey(seat), stored, kSettingsFile);
+  Write(PlayerSetting(seat), stored);
 }
 
 }  // namespace vorlik

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The settings file: the four seat names and the computer pause.
+// The settings file: the four seat names, the computer pause and whether the
+// computer plays its strong game.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "core/table.h"
 #include "platform/profile.h"
 
 namespace vorlik {
@@ -11,13 +15,48 @@ namespace vorlik {
 inline constexpr const char* kSettingsFile = "vorlik.ini";
 inline constexpr const char* kSettingsSection = "Game";
 
+// One key of the file: its section, what it reads as when missing, and how
+// many characters of the stored value a read keeps (so "Delay=0.0000000001"
+// reads as "0.0000000", while a name comes back whole).
+struct TSetting {
+  std::string_view Key;
+  std::string_view Section;
+  std::string_view Default;
+  std::size_t ReadChars;
+};
+
+// Every key the game reads and writes; the man page lists the same.
+inline constexpr TSetting kSettings[] = {
+    {"Player1", kSettingsSection, "", kNameMaxChars},
+    {"Player2", kSettingsSection, "", kNameMaxChars},
+    {"Player3", kSettingsSection, "", kNameMaxChars},
+    {"Player4", kSettingsSection, "", kNameMaxChars},
+    {"Delay", kSettingsSection, "2", 9},
+    {"Strong", kSettingsSection, "0", 9},
+};
+inline constexpr std::size_t kDelaySetting = 4;
+inline constexpr std::size_t kStrongSetting = 5;
+static_assert(kSettings[kDelaySetting].Key == "Delay" && kSettings[kStrongSetting].Key == "Strong");
+
+// Seat 0..3's key.
+const TSetting& PlayerSetting(int seat);
+
 // The pause a stored Delay text stands for: 0 when the text's leading decimal
 // number rounds down to 0 (or there is none), 2 otherwise.
 int DelayFromText(const std::string& text);
 
-// Reads Delay ("2" when missing) and applies the rule above.
+// A write the file refuses is told on standard error, one line with the path
+// and the reason; the game goes on.
+
+// Reads Delay (its default when missing) and applies the rule above. Read at
+// start-up, written on every close request.
 int ReadDelaySetting();
 void WriteDelaySetting(int delay);
+
+// Strong: "1" is on; "0", anything else or a missing key is off. Read at
+// start-up, written on every close request.
+bool ReadStrongComputerSetting();
+void WriteStrongComputerSetting(bool strong);
 
 // Seat 0..3. A missing key reads as "". Names come back whole, up to the
 // 49 characters a name may have.

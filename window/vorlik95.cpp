@@ -159,6 +159,7 @@ void TForm1::FormCreate() {
   Table.Show[0] = Table.Show[1] = dsCleared;
   Table.Delay = ReadDelaySetting();
   ui_->ShowComputer1->setChecked(Table.Delay == 2);
+  SetStrongComputer(ReadStrongComputerSetting());
   ui_->StrongComputer1->setChecked(StrongComputer());
   for (TSeatKind& kind : Table.Kind) kind = skNone;
   SeedRandom();

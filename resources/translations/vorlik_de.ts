@@ -415,4 +415,83 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
         <translation>Pech! %1 verliert einen Punkt. Die Würfel zeigten %2 und %3.</translation>
     </message>
 </context>
+<context>
+    <name>TWriteResult</name>
+    <message>
+        <source>settings not saved in %1: %2</source>
+        <translation>Einstellungen nicht gespeichert in %1: %2</translation>
+    </message>
+    <message>
+        <source>the section or key name cannot be stored</source>
+        <translation>der Name des Abschnitts oder Schlüssels kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in</source>
+        <translation>es gibt keinen Ordner, in dem sie liegen kann</translation>
+    </message>
+    <message>
+        <source>a symbolic link on its path belongs to another user</source>
+        <translation>ein symbolischer Link auf ihrem Pfad gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>its path cannot be followed</source>
+        <translation>ihr Pfad kann nicht verfolgt werden</translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation>ihr Ordner gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>ihr Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened</source>
+        <translation>ihr Ordner kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>its folder may not be written</source>
+        <translation>in ihren Ordner darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>ein anderes Programm schreibt sie gerade</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be used</source>
+        <translation>ihre Sperrdatei kann nicht benutzt werden</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it has more than one hard link</source>
+        <translation>sie hat mehr als einen harten Link</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>sie darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>sie ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>its owner, group or mode cannot be kept</source>
+        <translation>Besitzer, Gruppe oder Zugriffsrechte können nicht erhalten werden</translation>
+    </message>
+    <message>
+        <source>its extended attributes cannot be kept</source>
+        <translation>ihre erweiterten Attribute können nicht erhalten werden</translation>
+    </message>
+    <message>
+        <source>the new file cannot be written</source>
+        <translation>die neue Datei kann nicht geschrieben werden</translation>
+    </message>
+</context>
 </TS>

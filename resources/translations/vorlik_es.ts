@@ -415,4 +415,83 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
         <translation>%1, puntos: %2</translation>
     </message>
 </context>
+<context>
+    <name>TWriteResult</name>
+    <message>
+        <source>settings not saved in %1: %2</source>
+        <translation>ajustes no guardados en %1: %2</translation>
+    </message>
+    <message>
+        <source>the section or key name cannot be stored</source>
+        <translation>el nombre de la sección o de la clave no se puede guardar</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in</source>
+        <translation>no hay ninguna carpeta donde guardarlo</translation>
+    </message>
+    <message>
+        <source>a symbolic link on its path belongs to another user</source>
+        <translation>un enlace simbólico en su ruta pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>its path cannot be followed</source>
+        <translation>no se puede seguir su ruta</translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation>su carpeta pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened</source>
+        <translation>no se puede abrir su carpeta</translation>
+    </message>
+    <message>
+        <source>its folder may not be written</source>
+        <translation>no se permite escribir en su carpeta</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>otro programa lo está escribiendo</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be used</source>
+        <translation>no se puede usar su archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it has more than one hard link</source>
+        <translation>tiene más de un enlace duro</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>no se permite escribirlo</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>ocupa más de 1 MiB</translation>
+    </message>
+    <message>
+        <source>its owner, group or mode cannot be kept</source>
+        <translation>no se pueden conservar su propietario, su grupo o sus permisos</translation>
+    </message>
+    <message>
+        <source>its extended attributes cannot be kept</source>
+        <translation>no se pueden conservar sus atributos extendidos</translation>
+    </message>
+    <message>
+        <source>the new file cannot be written</source>
+        <translation>no se puede escribir el archivo nuevo</translation>
+    </message>
+</context>
 </TS>

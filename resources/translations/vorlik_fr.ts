@@ -415,4 +415,83 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
         <translation>Raté&#xa0;! %1 perd un point. Les dés montraient %2 et %3.</translation>
     </message>
 </context>
+<context>
+    <name>TWriteResult</name>
+    <message>
+        <source>settings not saved in %1: %2</source>
+        <translation>réglages non enregistrés dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>the section or key name cannot be stored</source>
+        <translation>le nom de la section ou de la clé ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in</source>
+        <translation>il n’y a pas de dossier où la conserver</translation>
+    </message>
+    <message>
+        <source>a symbolic link on its path belongs to another user</source>
+        <translation>un lien symbolique sur son chemin appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>its path cannot be followed</source>
+        <translation>son chemin ne peut pas être suivi</translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation>son dossier appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened</source>
+        <translation>son dossier ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>its folder may not be written</source>
+        <translation>son dossier n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>un autre programme est en train de l’écrire</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be used</source>
+        <translation>son fichier de verrou ne peut pas être utilisé</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it has more than one hard link</source>
+        <translation>il a plus d’un lien physique</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>il n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>il dépasse 1 Mio</translation>
+    </message>
+    <message>
+        <source>its owner, group or mode cannot be kept</source>
+        <translation>son propriétaire, son groupe ou ses droits ne peuvent pas être conservés</translation>
+    </message>
+    <message>
+        <source>its extended attributes cannot be kept</source>
+        <translation>ses attributs étendus ne peuvent pas être conservés</translation>
+    </message>
+    <message>
+        <source>the new file cannot be written</source>
+        <translation>le nouveau fichier ne peut pas être écrit</translation>
+    </message>
+</context>
 </TS>

@@ -415,4 +415,83 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
         <translation>%1, punti: %2</translation>
     </message>
 </context>
+<context>
+    <name>TWriteResult</name>
+    <message>
+        <source>settings not saved in %1: %2</source>
+        <translation>impostazioni non salvate in %1: %2</translation>
+    </message>
+    <message>
+        <source>the section or key name cannot be stored</source>
+        <translation>il nome della sezione o della chiave non può essere salvato</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in</source>
+        <translation>non c’è una cartella in cui conservarlo</translation>
+    </message>
+    <message>
+        <source>a symbolic link on its path belongs to another user</source>
+        <translation>un collegamento simbolico nel suo percorso appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>its path cannot be followed</source>
+        <translation>il suo percorso non può essere seguito</translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation>la sua cartella appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>la sua cartella non può essere creata</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened</source>
+        <translation>la sua cartella non può essere aperta</translation>
+    </message>
+    <message>
+        <source>its folder may not be written</source>
+        <translation>non è permesso scrivere nella sua cartella</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>un altro programma lo sta scrivendo</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be used</source>
+        <translation>il suo file di blocco non può essere usato</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it has more than one hard link</source>
+        <translation>ha più di un collegamento fisico</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>non è permesso scriverlo</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>non può essere letto</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>è più grande di 1 MiB</translation>
+    </message>
+    <message>
+        <source>its owner, group or mode cannot be kept</source>
+        <translation>il proprietario, il gruppo o i permessi non possono essere mantenuti</translation>
+    </message>
+    <message>
+        <source>its extended attributes cannot be kept</source>
+        <translation>gli attributi estesi non possono essere mantenuti</translation>
+    </message>
+    <message>
+        <source>the new file cannot be written</source>
+        <translation>il nuovo file non può essere scritto</translation>
+    </message>
+</context>
 </TS>

@@ -415,4 +415,83 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
         <translation>%1, punten: %2</translation>
     </message>
 </context>
+<context>
+    <name>TWriteResult</name>
+    <message>
+        <source>settings not saved in %1: %2</source>
+        <translation>instellingen niet opgeslagen in %1: %2</translation>
+    </message>
+    <message>
+        <source>the section or key name cannot be stored</source>
+        <translation>de naam van de sectie of sleutel kan niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in</source>
+        <translation>er is geen map om het in te bewaren</translation>
+    </message>
+    <message>
+        <source>a symbolic link on its path belongs to another user</source>
+        <translation>een symbolische koppeling in het pad is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>its path cannot be followed</source>
+        <translation>het pad kan niet worden gevolgd</translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation>de map is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>de map kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened</source>
+        <translation>de map kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>its folder may not be written</source>
+        <translation>in de map mag niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>een ander programma schrijft het op dit moment</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be used</source>
+        <translation>het vergrendelingsbestand kan niet worden gebruikt</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it has more than one hard link</source>
+        <translation>het heeft meer dan één harde koppeling</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>er mag niet in worden geschreven</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>het kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>het is groter dan 1 MiB</translation>
+    </message>
+    <message>
+        <source>its owner, group or mode cannot be kept</source>
+        <translation>eigenaar, groep of rechten kunnen niet worden behouden</translation>
+    </message>
+    <message>
+        <source>its extended attributes cannot be kept</source>
+        <translation>de uitgebreide attributen kunnen niet worden behouden</translation>
+    </message>
+    <message>
+        <source>the new file cannot be written</source>
+        <translation>het nieuwe bestand kan niet worden geschreven</translation>
+    </message>
+</context>
 </TS>

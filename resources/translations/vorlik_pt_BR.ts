@@ -415,4 +415,83 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
         <translation>%1, pontos: %2</translation>
     </message>
 </context>
+<context>
+    <name>TWriteResult</name>
+    <message>
+        <source>settings not saved in %1: %2</source>
+        <translation>configurações não salvas em %1: %2</translation>
+    </message>
+    <message>
+        <source>the section or key name cannot be stored</source>
+        <translation>o nome da seção ou da chave não pode ser salvo</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in</source>
+        <translation>não há pasta onde guardá-lo</translation>
+    </message>
+    <message>
+        <source>a symbolic link on its path belongs to another user</source>
+        <translation>um link simbólico no caminho pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>its path cannot be followed</source>
+        <translation>o caminho não pode ser seguido</translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation>a pasta pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>a pasta não pode ser criada</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened</source>
+        <translation>a pasta não pode ser aberta</translation>
+    </message>
+    <message>
+        <source>its folder may not be written</source>
+        <translation>não é permitido gravar na pasta</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>outro programa está gravando o arquivo</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be used</source>
+        <translation>o arquivo de trava não pode ser usado</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it has more than one hard link</source>
+        <translation>tem mais de um link físico</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>não é permitido gravá-lo</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>é maior que 1 MiB</translation>
+    </message>
+    <message>
+        <source>its owner, group or mode cannot be kept</source>
+        <translation>o dono, o grupo ou as permissões não podem ser mantidos</translation>
+    </message>
+    <message>
+        <source>its extended attributes cannot be kept</source>
+        <translation>os atributos estendidos não podem ser mantidos</translation>
+    </message>
+    <message>
+        <source>the new file cannot be written</source>
+        <translation>o novo arquivo não pode ser gravado</translation>
+    </message>
+</context>
 </TS>

@@ -196,8 +196,8 @@ TEST_F(Desktop, ShortcutsRunTheirMenuCommands) {
 }
 
 // After a game and a close, the settings folder holds the settings file and
-// nothing else of the program's.
-TEST_F(Desktop, SettingsFolderHoldsOnlyTheSettingsFile) {
+// its lock, and nothing else of the program's.
+TEST_F(Desktop, SettingsFolderHoldsOnlyTheSettingsFileAndItsLock) {
   Start();
   KeyToMain("ctrl+n");
   const auto dialog = game->WaitForWindow("^New Game Setup$");
@@ -214,7 +214,7 @@ TEST_F(Desktop, SettingsFolderHoldsOnlyTheSettingsFile) {
 
   const QStringList entries =
       QDir(config.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-  EXPECT_EQ(entries.join(u' ').toStdString(), "vorlik.ini");
+  EXPECT_EQ(entries.join(u' ').toStdString(), ".vorlik.ini.lock vorlik.ini");
 }
 
 // ---------------------------------------------------------------------------

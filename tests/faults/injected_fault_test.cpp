@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Settings writes with one system call made to fail: the write is refused,
-// the file keeps its old contents, a symbolic link stays a link, and nothing
-// is left beside the file. The calls are wrapped at link time (--wrap).
+// The settings code alone, with system calls made to fail and allocations
+// counted. A write with one call failing is refused for the reason that call
+// stands for, the file keeps its old contents, a symbolic link stays a link,
+// and nothing but the lock is left beside the file. The calls are wrapped at
+// link time (--wrap); operator new is replaced to count the bytes in use.
 
 #include <errno.h>
 #include <fcntl.h>
@@ -9,12 +11,15 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -22,20 +27,55 @@
 
 namespace {
 
-// The call to fail: its name, and how many of its calls to let through first.
+// The call to fail: its name, how many of its calls to let through first,
+// and (when set) what the path it is given must contain.
 const char* gFailCall = nullptr;
+const char* gFailPath = nullptr;
 int gFailAfter = 0;
 int gFailErrno = 0;
 
-bool FailNow(const char* call) {
+bool FailNow(const char* call, const char* path = nullptr) {
   if (!gFailCall || std::string_view(call) != gFailCall) return false;
+  if (gFailPath && (!path || std::string_view(path).find(gFailPath) == std::string_view::npos))
+    return false;
   if (gFailAfter-- > 0) return false;
   gFailCall = nullptr;
   errno = gFailErrno;
   return true;
 }
 
+// Bytes allocated through operator new and not yet freed, and their peak.
+std::size_t gInUse = 0;
+std::size_t gPeak = 0;
+
 }  // namespace
+
+void* operator new(std::size_t size) {
+  auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
+  if (!block) throw std::bad_alloc();
+  *block = size;
+  gInUse += size;
+  gPeak = std::max(gPeak, gInUse);
+  return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
+}
+void operator delete(void* p) noexcept {
+  if (!p) return;
+  auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(p) - sizeof(std::max_align_t));
+  gInUse -= *block;
+  std::free(block);
+}
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void operator delete[](void* p) noexcept {
+  operator delete(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  operator delete(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  operator delete(p);
+}
 
 extern "C" {
 int __real_lstat(const char* path, struct stat* st);
@@ -45,12 +85,14 @@ int __real_renameat(int oldDir, const char* oldPath, int newDir, const char* new
 ssize_t __real_write(int fd, const void* data, size_t size);
 int __real_fchmod(int fd, mode_t mode);
 int __real_open(const char* path, int flags, ...);
+int __real_openat(int dirFd, const char* path, int flags, ...);
+int __real_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags);
 
 int __wrap_lstat(const char* path, struct stat* st) {
-  return FailNow("lstat") ? -1 : __real_lstat(path, st);
+  return FailNow("lstat", path) ? -1 : __real_lstat(path, st);
 }
 int __wrap_fstatat(int dirFd, const char* path, struct stat* st, int flags) {
-  return FailNow("fstatat") ? -1 : __real_fstatat(dirFd, path, st, flags);
+  return FailNow("fstatat", path) ? -1 : __real_fstatat(dirFd, path, st, flags);
 }
 int __wrap_fsync(int fd) {
   return FailNow("fsync") ? -1 : __real_fsync(fd);
@@ -69,69 +111,132 @@ int __wrap_open(const char* path, int flags, ...) {
   va_start(args, flags);
   const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
   va_end(args);
-  return FailNow("open") ? -1 : __real_open(path, flags, mode);
+  return FailNow("open", path) ? -1 : __real_open(path, flags, mode);
+}
+int __wrap_openat(int dirFd, const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
+  va_end(args);
+  return FailNow("openat", path) ? -1 : __real_openat(dirFd, path, flags, mode);
+}
+int __wrap_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) {
+  return FailNow("fsetxattr") ? -1 : __real_fsetxattr(fd, name, value, size, flags);
 }
 }
 
 namespace {
 
 namespace fs = std::filesystem;
+using plat::TWriteFault;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(InjectedFault, FailedCallRefusesTheWriteAndChangesNothing) {
+class InjectedFault : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "injected-fault-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    root = tmpl;
+    dir = root + "/cfg";
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  std::string root, dir;
+};
+
+TEST_F(InjectedFault, FailedCallRefusesTheWriteForItsReason) {
   struct TCase {
     const char* call;
+    const char* path;  // what the path the call is given contains, or any
     int after;
     int error;
+    TWriteFault fault;
   } const cases[] = {
-      {"lstat", 0, EIO},      // looking at the link
-      {"lstat", 0, ENOMEM},   //
-      {"fstatat", 1, EIO},    // looking at the file under the lock
-      {"open", 0, EMFILE},    // opening the folder
-      {"open", 1, EACCES},    // opening the lock
-      {"write", 0, ENOSPC},   // writing the temporary file
-      {"fchmod", 0, EPERM},   // giving it the file's mode
-      {"fsync", 0, EIO},      // syncing it
-      {"renameat", 0, EXDEV}  // putting it in place
+      {"lstat", nullptr, 0, ENOMEM, TWriteFault::BrokenPath},  // a folder on the way
+      // The link itself: not taken for a missing file, which the check under
+      // the lock would then refuse as something else.
+      {"lstat", "/vorlik.ini", 0, EIO, TWriteFault::BrokenPath},
+      {"fstatat", "real.ini", 0, EIO, TWriteFault::Unreadable},  // the file, before the lock
+      {"fstatat", "real.ini", 1, EIO, TWriteFault::Unreadable},  // and under it
+      {"open", "/cfg", 0, EMFILE, TWriteFault::OpenFolder},
+      {"openat", ".real.ini.lock", 0, ENFILE, TWriteFault::BadLock},
+      {"openat", ".real.ini.lock", 0, EROFS, TWriteFault::ReadOnlyFolder},
+      // The lock is tried twice (to make, then to open) before the old file.
+      {"openat", "real.ini", 2, EACCES, TWriteFault::Unreadable},
+      {"openat", ".tmp", 0, ENOSPC, TWriteFault::WriteFailed},  // making the temporary file
+      {"write", nullptr, 0, ENOSPC, TWriteFault::WriteFailed},
+      {"fchmod", nullptr, 0, EPERM, TWriteFault::KeepOwner},
+      {"fsetxattr", nullptr, 0, EPERM, TWriteFault::KeepAttributes},
+      {"fsync", nullptr, 0, EIO, TWriteFault::WriteFailed},
+      {"renameat", nullptr, 0, EXDEV, TWriteFault::WriteFailed},
   };
-  std::string tmpl = (fs::temp_directory_path() / "injected-fault-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-  const std::string dir = tmpl + "/cfg", runtime = tmpl + "/run";
-  ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
-  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
-  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   const std::string real = dir + "/real.ini", link = dir + "/vorlik.ini";
   const std::string before = "[Game]\nPlayer1=Ann\n";
   { std::ofstream(real, std::ios::binary) << before; }
   fs::create_symlink("real.ini", link);
+  // An attribute to copy; a file system without user attributes has none.
+  const bool attributes = ::setxattr(real.c_str(), "user.kept", "yes", 3, 0) == 0;
 
   ASSERT_TRUE(plat::WritePrivateProfileString("Game", "Player1", "Ann", link)) << "a no-op write";
   for (const TCase& c : cases) {
-    SCOPED_TRACE(std::string(c.call) + " #" + std::to_string(c.after) + ": " +
-                 std::strerror(c.error));
+    SCOPED_TRACE(std::string(c.call) + " " + (c.path ? c.path : "") + " #" +
+                 std::to_string(c.after) + ": " + std::strerror(c.error));
+    if (c.fault == TWriteFault::KeepAttributes && !attributes) continue;
     gFailCall = c.call;
+    gFailPath = c.path;
     gFailAfter = c.after;
     gFailErrno = c.error;
-    EXPECT_FALSE(plat::WritePrivateProfileString("Game", "Player1", "Bea", link));
+    const plat::TWriteResult result =
+        plat::WritePrivateProfileString("Game", "Player1", "Bea", link);
     EXPECT_EQ(gFailCall, nullptr) << "the call was never made";
-    gFailCall = nullptr;
+    gFailCall = gFailPath = nullptr;
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Fault, c.fault);
+    EXPECT_EQ(result.Errno, c.error);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadAll(real), before);
     const auto entries = std::distance(fs::directory_iterator(dir), fs::directory_iterator());
-    EXPECT_EQ(entries, 2) << "a file was left beside the settings";
+    EXPECT_EQ(entries, 3) << "a file was left beside the settings and its lock";
   }
   // With nothing failing the same write goes through the link.
   EXPECT_TRUE(plat::WritePrivateProfileString("Game", "Player1", "Bea", link));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadAll(real), "[Game]\nPlayer1=Bea\n");
+}
 
-  ::unsetenv("XDG_RUNTIME_DIR");
-  std::error_code ec;
-  fs::remove_all(tmpl, ec);
+// A read holds about one line and one chunk of the file, however many lines
+// come before the key; a write holds the file a few times over at most.
+TEST_F(InjectedFault, MemoryFollowsTheLineNotTheFile) {
+  const std::string file = dir + "/vorlik.ini";
+  const std::string tail = "[S]\nk=v\n";
+  const std::string blank(plat::kMaxProfileBytes - tail.size(), '\n');
+  { std::ofstream(file, std::ios::binary) << blank << tail; }
+  std::string value;
+  gPeak = gInUse;
+  std::size_t start = gInUse;
+  value = plat::GetPrivateProfileString("S", "k", "", 10, file);
+  EXPECT_EQ(value, "v");
+  EXPECT_LT(gPeak - start, std::size_t{64} << 10) << "a read of blank lines";
+
+  const std::string longLine(600000, 'x');
+  { std::ofstream(file, std::ios::binary) << "[S]\nk=" << longLine << "\n"; }
+  gPeak = start = gInUse;
+  value = plat::GetPrivateProfileString("S", "k", "", longLine.size(), file);
+  EXPECT_EQ(value, longLine);
+  EXPECT_LT(gPeak - start, 3 * longLine.size()) << "a read of one long line";
+
+  { std::ofstream(file, std::ios::binary) << blank << tail; }
+  gPeak = start = gInUse;
+  ASSERT_TRUE(plat::WritePrivateProfileString("S", "k", "w", file));
+  EXPECT_LT(gPeak - start, 4 * plat::kMaxProfileBytes) << "a write";
+  EXPECT_EQ(plat::GetPrivateProfileString("S", "k", "", 10, file), "w");
 }
 
 }  // namespace

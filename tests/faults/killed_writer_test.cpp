@@ -3,9 +3,9 @@
 //
 // A writer killed between creating its temporary file and the rename leaves
 // that file behind (".vorlik.ini.tmpXXXXXX" beside the settings). It is never
-// read as the settings. With the lock in the runtime folder, which names the
-// temporary file of the writer holding it, the next write clears it away;
-// with the folder itself locked it stays. Files that only look like one stay.
+// read as the settings. The lock beside the file names the temporary file of
+// the writer holding it, so the next write clears it away, with or without a
+// runtime folder. Files that only look like one stay.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -41,7 +41,7 @@ std::set<std::string> Strays(const std::string& dir) {
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
-    if (name != "vorlik.ini" &&
+    if (name != "vorlik.ini" && name != ".vorlik.ini.lock" &&
         std::find(std::begin(kMine), std::end(kMine), name) == std::end(kMine))
       names.insert(name);
   }
@@ -51,13 +51,13 @@ std::set<std::string> Strays(const std::string& dir) {
 class KilledWriter : public ::testing::TestWithParam<bool> {};
 
 TEST_P(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
-  const bool runtimeLock = GetParam();
+  const bool runtimeFolder = GetParam();
   std::string tmpl = (fs::temp_directory_path() / "killed-writer-XXXXXX").string();
   ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
   const std::string dir = tmpl + "/cfg", file = dir + "/vorlik.ini", runtime = tmpl + "/run";
   ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
   ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
-  if (runtimeLock)
+  if (runtimeFolder)
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   else
     ::unsetenv("XDG_RUNTIME_DIR");
@@ -92,9 +92,7 @@ TEST_P(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
     bool fresh = false;
     for (const std::string& name : Strays(dir)) fresh = seen.insert(name).second || fresh;
     midWrite += fresh;
-    if (runtimeLock) {
-      EXPECT_LE(Strays(dir).size(), 1u) << "killed writers' files pile up";
-    }
+    EXPECT_LE(Strays(dir).size(), 1u) << "killed writers' files pile up";
 
     const std::string text = ReadAll(file);
     ASSERT_TRUE(text == fileA || text == fileB)
@@ -111,24 +109,20 @@ TEST_P(KilledWriter, FileIsAlwaysTheOldOrTheNewContents) {
   ASSERT_TRUE(plat::WritePrivateProfileString("Game", "Player2", "Bea", file));
   EXPECT_EQ(plat::GetPrivateProfileString("Game", "Player2", "", 10, file), "Bea");
   EXPECT_EQ(plat::GetPrivateProfileString("Other", "k", "", 10, file), "v");
-  if (runtimeLock) {
-    EXPECT_TRUE(Strays(dir).empty()) << "a write left a file behind";
-  } else {
-    for (const std::string& name : Strays(dir))
-      EXPECT_EQ(name.rfind(".vorlik.ini.tmp", 0), 0u) << name << ": not a killed writer's file";
-  }
+  EXPECT_TRUE(Strays(dir).empty()) << "a write left a file behind";
   for (const char* name : kMine) EXPECT_EQ(ReadAll(dir + "/" + name), "mine") << name;
-  EXPECT_TRUE(fs::is_empty(runtime) || runtimeLock);
+  EXPECT_TRUE(fs::is_empty(runtime));
 
   ::unsetenv("XDG_RUNTIME_DIR");
   std::error_code ec;
   fs::remove_all(tmpl, ec);
 }
 
-std::string LockName(const ::testing::TestParamInfo<bool>& param) {
-  return param.param ? "InTheRuntimeFolder" : "OnTheFolder";
+std::string EnvironmentName(const ::testing::TestParamInfo<bool>& param) {
+  return param.param ? "WithARuntimeFolder" : "WithoutARuntimeFolder";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lock, KilledWriter, ::testing::Values(true, false), LockName);
+INSTANTIATE_TEST_SUITE_P(Environment, KilledWriter, ::testing::Values(true, false),
+                         EnvironmentName);
 
 }  // namespace

@@ -11,7 +11,7 @@
 // refuses leaves the file byte for byte; an accepted write reads back as the
 // mended value cut to maxChars; every other (section, key) of the file reads
 // as before; writing the same value again changes nothing; the folder holds
-// nothing but the profile.
+// nothing but the profile and its lock.
 
 #include <dirent.h>
 #include <stdlib.h>
@@ -52,7 +52,7 @@ void WriteAllOrDie(const std::string& path, const std::string& bytes) {
     CHECK(false, "cannot write the input file");
 }
 
-// Whether the profile's folder holds nothing but the profile.
+// Whether the profile's folder holds nothing but the profile and its lock.
 bool OnlyTheFileIn(const std::string& path) {
   const std::string dir = path.substr(0, path.rfind('/'));
   DIR* d = ::opendir(dir.c_str());
@@ -60,7 +60,7 @@ bool OnlyTheFileIn(const std::string& path) {
   bool only = true;
   while (const dirent* e = ::readdir(d)) {
     const std::string_view name(e->d_name);
-    only = only && (name == "." || name == ".." || name == "fuzz.ini");
+    only = only && (name == "." || name == ".." || name == "fuzz.ini" || name == ".fuzz.ini.lock");
   }
   ::closedir(d);
   return only;
@@ -231,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& [s, k] : lookups) before.push_back(Read(s, k, maxChars));
   (void)Read(section, key, maxChars);
 
-  const bool wrote = plat::WritePrivateProfileString(section, key, value, path);
+  const bool wrote = static_cast<bool>(plat::WritePrivateProfileString(section, key, value, path));
   const std::string after = ReadAll(path);
   CHECK(OnlyTheFileIn(path), "a write left a file beside the profile");
   const bool validNames = ValidName(section, "]") && ValidName(key, "=[]") && key.front() != ';';

@@ -209,7 +209,9 @@ class TMonkey {
     Note(running ? "End over a game" : "End");
     form_->End1Click();
     // The close request stores the pause whether or not the window closes.
-    EXPECT_EQ(plat::GetPrivateProfileString(kSettingsSection, "Delay", "", 9, kSettingsFile),
+    const TSetting& key = kSettings[kDelaySetting];
+    EXPECT_EQ(plat::GetPrivateProfileString(std::string(key.Section), std::string(key.Key), "",
+                                            key.ReadChars, kSettingsFile),
               std::to_string(delay))
         << Recent();
     if (form_->isVisible()) {
@@ -344,7 +346,8 @@ class TMonkey {
       // The scoreboard shows the first 49 characters as typed.
       const std::string name = FirstChars(typed[i], kNameMaxChars);
       EXPECT_EQ(Table.Name[i], name.empty() ? kDefaultNames[i] : name) << Recent();
-      if (name.find_first_not_of(" \t") != std::string::npos) stored_[i] = Mended(name);
+      // A name blank by the settings file's rule ("\r", say) is not stored.
+      if (!plat::IsBlankValue(name)) stored_[i] = Mended(name);
     }
     if (players >= 2) {
       ++counts_.GamesStarted;

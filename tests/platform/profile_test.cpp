@@ -8,10 +8,13 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,8 @@
 #include <iterator>
 #include <optional>
 #include <random>
+
+#include "platform/profile_seams.h"
 
 namespace {
 
@@ -70,25 +75,65 @@ class TEnvVar {
   std::optional<std::string> old_;
 };
 
-// The unprivileged account that tests run as when they are started as root.
-struct TNobody {
-  uid_t Uid = 65534;
-  gid_t Gid = 65534;
-  TNobody() {
-    if (const passwd* pw = ::getpwnam("nobody")) {
+// An account by name, with the number it has when the name is unknown.
+struct TAccount {
+  uid_t Uid;
+  gid_t Gid;
+  TAccount(const char* name, uid_t uid) : Uid(uid), Gid(uid) {
+    if (const passwd* pw = ::getpwnam(name)) {
       Uid = pw->pw_uid;
       Gid = pw->pw_gid;
     }
   }
 };
 
+// The unprivileged account that tests run as when they are started as root.
+struct TNobody : TAccount {
+  TNobody() : TAccount("nobody", 65534) {}
+};
+
+// A third account, for files and links of "another user".
+struct TDaemon : TAccount {
+  TDaemon() : TAccount("daemon", 1) {}
+};
+
+// Runs body in a child process that has become account (when root); only
+// the child's own failures count, and they fail the test.
+void RunAs(const TAccount& account, const std::function<void()>& body) {
+  std::fflush(stdout);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(account.Gid) != 0 || ::setuid(account.Uid) != 0)
+      ::_exit(2);
+    const ::testing::TestResult& result =
+        *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int first = result.total_part_count();
+    body();
+    bool failed = false;
+    for (int i = first; i < result.total_part_count(); ++i)
+      failed = failed || result.GetTestPartResult(i).failed();
+    std::fflush(stdout);
+    ::_exit(failed ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+std::pair<uid_t, gid_t> OwnerOf(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? std::pair{st.st_uid, st.st_gid}
+                                         : std::pair{uid_t(-1), gid_t(-1)};
+}
+
 void ChownTree(const std::string& root, uid_t uid, gid_t gid) {
   ::lchown(root.c_str(), uid, gid);
   for (const auto& e : fs::recursive_directory_iterator(root)) ::lchown(e.path().c_str(), uid, gid);
 }
 
-// A fresh folder per test; file is a profile path in it. Writers take their
-// locks in the test's own runtime folder.
+// A fresh folder per test; file is a profile path in it, and the test has a
+// runtime folder of its own, which writers must leave alone.
 class ProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -108,15 +153,16 @@ class ProfileTest : public ::testing::Test {
       fs::permissions(d, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(root, ec);
   }
-  // Entries of dir other than the profile: leftovers of writers.
+  // Entries of dir other than the profile and its lock: leftovers of writers.
   std::vector<std::string> Strays() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) {
       const std::string name = e.path().filename().string();
-      if (name != "game.ini") names.push_back(name);
+      if (name != "game.ini" && name != kLock) names.push_back(name);
     }
     return names;
   }
+  static constexpr const char* kLock = ".game.ini.lock";
   // Runs body as an ordinary user: as itself, or when root in a child
   // process that has become nobody, over folders handed to nobody.
   // asRoot runs first, as root only, once the folders are nobody's.
@@ -125,26 +171,7 @@ class ProfileTest : public ::testing::Test {
     const TNobody nobody;
     ChownTree(root, nobody.Uid, nobody.Gid);
     asRoot();
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody.Gid) != 0 || ::setuid(nobody.Uid) != 0)
-        ::_exit(2);
-      // Only the child's own failures count: the parent's are in it too.
-      const ::testing::TestResult& result =
-          *::testing::UnitTest::GetInstance()->current_test_info()->result();
-      const int first = result.total_part_count();
-      body();
-      bool failed = false;
-      for (int i = first; i < result.total_part_count(); ++i)
-        failed = failed || result.GetTestPartResult(i).failed();
-      std::fflush(stdout);
-      ::_exit(failed ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    RunAs(nobody, body);
   }
 
   TEnvVar runtimeVar{"XDG_RUNTIME_DIR"};
@@ -391,6 +418,7 @@ TEST_F(ProfileTest, FilesTheWriterMayNotChange) {
     std::function<void(const std::string& d)> arrange;      // as the writer
     std::function<void(const std::string& d)> arrangeRoot;  // as root, when given
     std::vector<std::string> writes;                        // file names in the folder
+    TWriteFault fault;                                      // why they are refused
   } const cases[] = {
       {"a read-only file",
        [](const std::string& d) {
@@ -398,7 +426,8 @@ TEST_F(ProfileTest, FilesTheWriterMayNotChange) {
          ::chmod((d + "/game.ini").c_str(), 0444);
        },
        nullptr,
-       {"game.ini"}},
+       {"game.ini"},
+       TWriteFault::ReadOnly},
       {"an unreadable file",
        [](const std::string& d) {
          WriteRaw(d + "/game.ini", "[S]\nk=v\n");
@@ -406,21 +435,24 @@ TEST_F(ProfileTest, FilesTheWriterMayNotChange) {
          EXPECT_EQ(Get(d + "/game.ini", "S", "k"), "<def>");
        },
        nullptr,
-       {"game.ini"}},
+       {"game.ini"},
+       TWriteFault::ReadOnly},
       {"a read-only folder",
        [](const std::string& d) {
          WriteRaw(d + "/game.ini", "[S]\nk=v\n");
          ::chmod(d.c_str(), 0500);
        },
        nullptr,
-       {"game.ini", "other.ini"}},
+       {"game.ini", "other.ini"},
+       TWriteFault::ReadOnlyFolder},
       {"a file with two hard links",
        [](const std::string& d) {
          WriteRaw(d + "/game.ini", "[S]\nk=v\n");
          ASSERT_EQ(::link((d + "/game.ini").c_str(), (d + "/second.ini").c_str()), 0);
        },
        nullptr,
-       {"game.ini", "second.ini"}},
+       {"game.ini", "second.ini"},
+       TWriteFault::HardLinks},
       {"another user's file the writer may write",
        [](const std::string&) {},
        [](const std::string& d) {
@@ -428,7 +460,8 @@ TEST_F(ProfileTest, FilesTheWriterMayNotChange) {
          ::chown((d + "/game.ini").c_str(), 0, 0);
          ::chmod((d + "/game.ini").c_str(), 0666);
        },
-       {"game.ini"}},
+       {"game.ini"},
+       TWriteFault::KeepOwner},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -446,8 +479,12 @@ TEST_F(ProfileTest, FilesTheWriterMayNotChange) {
         [&] {
           c.arrange(d);
           const std::string before = Snapshot(d);
-          for (const std::string& name : c.writes)
-            EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", d + "/" + name)) << name;
+          for (const std::string& name : c.writes) {
+            const TWriteResult result = WritePrivateProfileString("S", "k", "new", d + "/" + name);
+            EXPECT_FALSE(result) << name;
+            EXPECT_EQ(result.Fault, c.fault) << name;
+            EXPECT_EQ(result.Path, d + "/" + name);
+          }
           EXPECT_EQ(Snapshot(d), before);
           ::chmod(d.c_str(), 0700);
         });
@@ -526,34 +563,36 @@ TEST_F(ProfileTest, GarbageFilesStayConsistent) {
   }
 }
 
-// Two processes write 200 keys each, both through one path or through two
-// paths to one file, with the lock in the runtime folder or on the folder.
+// Two processes write 200 keys each, through one path or through two paths
+// to one file, from the same environment or from two: one lock serves them.
 TEST_F(ProfileTest, ConcurrentProcessesLoseNoKeys) {
   constexpr int kWrites = 200;
   fs::create_symlink(file, dir + "/link.ini");
   fs::create_directory_symlink(dir, root + "/cfg-link");
+  const std::string otherRuntime = root + "/run2";
+  ASSERT_EQ(::mkdir(otherRuntime.c_str(), 0700), 0);
   struct TCase {
     const char* what;
-    std::string second;  // the other process's path
-    bool runtimeLock;
+    std::string second;         // the other process's path
+    const char* secondRuntime;  // and its XDG_RUNTIME_DIR
   } const cases[] = {
-      {"one path", file, true},
-      {"a linked file", dir + "/link.ini", true},
-      {"a linked folder", root + "/cfg-link/game.ini", true},
-      {"a linked file, folder lock", dir + "/link.ini", false},
+      {"one path", file, runtime.c_str()},
+      {"a linked file", dir + "/link.ini", runtime.c_str()},
+      {"a linked folder", root + "/cfg-link/game.ini", runtime.c_str()},
+      {"one without a runtime folder", file, nullptr},
+      {"two runtime folders, a linked file", dir + "/link.ini", otherRuntime.c_str()},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
-    runtimeVar.Set(c.runtimeLock ? runtime.c_str() : nullptr);
-    EXPECT_EQ(ProfileLockPath(file), ProfileLockPath(c.second));
-    ASSERT_EQ(ProfileLockPath(file).empty(), !c.runtimeLock);
     WriteRaw(file, "");  // a link to a missing file is refused
     const std::string paths[2] = {file, c.second};
+    const char* runtimes[2] = {runtime.c_str(), c.secondRuntime};
     pid_t children[2];
     for (int p = 0; p < 2; ++p) {
       children[p] = ::fork();
       ASSERT_GE(children[p], 0);
       if (children[p] == 0) {
+        runtimeVar.Set(runtimes[p]);
         int failures = 0;
         for (int i = 0; i < kWrites; ++i)
           failures += !WritePrivateProfileString("Shared",
@@ -576,13 +615,31 @@ TEST_F(ProfileTest, ConcurrentProcessesLoseNoKeys) {
     std::erase(strays, "link.ini");
     EXPECT_TRUE(strays.empty());
   }
+  EXPECT_TRUE(fs::is_empty(runtime));
+  EXPECT_TRUE(fs::is_empty(otherRuntime));
+}
+
+// The lock is the file beside the settings, whatever the environment and
+// whichever path leads there.
+TEST_F(ProfileTest, OneLockWhateverTheEnvironment) {
+  fs::create_symlink(file, dir + "/link.ini");
+  WriteRaw(file, "");
+  const std::string want = dir + "/" + kLock;
+  for (const char* r : {runtime.c_str(), static_cast<const char*>(nullptr), "relative", "/none"}) {
+    SCOPED_TRACE(r ? r : "(unset)");
+    runtimeVar.Set(r);
+    EXPECT_EQ(ProfileLockPath(file), want);
+    EXPECT_EQ(ProfileLockPath(dir + "/link.ini"), want);
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", r ? r : "unset", file));
+  }
+  EXPECT_TRUE(fs::is_empty(runtime));
 }
 
 // Holds a profile's lock in a child process: for holdMs milliseconds, or
 // until it goes when holdMs is negative.
 class TLockHolder {
  public:
-  TLockHolder(const std::string& fileName, const std::string& folder, int holdMs = -1) {
+  explicit TLockHolder(const std::string& fileName, int holdMs = -1) {
     const std::string lockPath = ProfileLockPath(fileName);
     int ready[2], release[2];
     if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
@@ -590,9 +647,7 @@ class TLockHolder {
     if (pid_ == 0) {
       ::close(ready[0]);
       ::close(release[1]);
-      const int fd = lockPath.empty()
-                         ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY)
-                         : ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+      const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
       const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
       if (::write(ready[1], &ok, 1) != 1) ::_exit(1);
       if (holdMs >= 0) {
@@ -629,81 +684,53 @@ class TLockHolder {
 // write then goes through when the lock comes free, or is refused. Right
 // after a refusal, writes to the file do not wait again.
 TEST_F(ProfileTest, HeldLockIsWaitedForAWhileOnly) {
-  for (bool runtimeLock : {true, false}) {
-    SCOPED_TRACE(runtimeLock ? "runtime lock" : "folder lock");
-    runtimeVar.Set(runtimeLock ? runtime.c_str() : nullptr);
-    WriteRaw(file, "[S]\nk=v\n");
-    ::alarm(60);  // a hang ends the test instead of the run
-    {
-      TLockHolder holder(file, dir);
-      ASSERT_TRUE(holder.Locked());
-      EXPECT_FALSE(WritePrivateProfileString("S", "k", "held", file));
-    }
-    {
-      TLockHolder holder(file, dir, 300);
-      ASSERT_TRUE(holder.Locked());
-      EXPECT_FALSE(WritePrivateProfileString("S", "k", "hurried", file)) << "waited again";
-    }
-    ::usleep(2100 * 1000);  // past the time writes do not wait
-    {
-      TLockHolder holder(file, dir, 300);
-      ASSERT_TRUE(holder.Locked());
-      EXPECT_TRUE(WritePrivateProfileString("S", "k", "late", file));
-    }
-    ::alarm(0);
-    EXPECT_EQ(ReadAll(file), "[S]\nk=late\n");
-    EXPECT_TRUE(Strays().empty());
+  WriteRaw(file, "[S]\nk=v\n");
+  ::alarm(60);  // a hang ends the test instead of the run
+  {
+    TLockHolder holder(file);
+    ASSERT_TRUE(holder.Locked());
+    const TWriteResult result = WritePrivateProfileString("S", "k", "held", file);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Fault, TWriteFault::Busy);
   }
+  {
+    TLockHolder holder(file, 300);
+    ASSERT_TRUE(holder.Locked());
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "hurried", file)) << "waited again";
+  }
+  ::usleep(2100 * 1000);  // past the time writes do not wait
+  {
+    TLockHolder holder(file, 300);
+    ASSERT_TRUE(holder.Locked());
+    EXPECT_TRUE(WritePrivateProfileString("S", "k", "late", file));
+  }
+  ::alarm(0);
+  EXPECT_EQ(ReadAll(file), "[S]\nk=late\n");
+  EXPECT_TRUE(Strays().empty());
 }
 
-// A write leaves the folder holding the file alone: the lock is elsewhere,
-// files that only look like a writer's stay, and a link planted where a lock
-// might be is never followed.
-TEST_F(ProfileTest, FolderHoldsOnlyTheFileAndWhatWasThere) {
+// A write leaves the folder as it was but for its lock: files that only look
+// like a writer's stay, and a link planted where the lock is is never
+// followed.
+TEST_F(ProfileTest, FolderKeepsWhatWasThere) {
   const std::string mine[] = {".game.ini.tmpbackup", ".game.ini.tmpAbC123", ".game.ini.tmp",
-                              "game.ini.lock.old"};
+                              "game.ini.lock", ".game.ini.lock.old"};
   for (const std::string& name : mine) WriteRaw(dir + "/" + name, "mine");
-  fs::create_symlink(root + "/planted-a", dir + "/game.ini.lock");
   ASSERT_TRUE(WritePrivateProfileString("S", "k", "v", file));
   ASSERT_TRUE(WritePrivateProfileString("S", "k", "w", file));
   for (const std::string& name : mine) EXPECT_EQ(ReadAll(dir + "/" + name), "mine") << name;
-  EXPECT_TRUE(fs::is_symlink(dir + "/game.ini.lock"));
-  EXPECT_FALSE(fs::exists(root + "/planted-a"));
-  EXPECT_EQ(Strays().size(), std::size(mine) + 1);
-
-  // The empty lock file an earlier version left beside the file goes.
-  fs::remove(dir + "/game.ini.lock");
-  WriteRaw(dir + "/game.ini.lock", "");
-  ASSERT_TRUE(WritePrivateProfileString("S", "k", "x", file));
-  EXPECT_FALSE(fs::exists(dir + "/game.ini.lock"));
-
-  // A link planted at the runtime lock is refused, not followed.
+  EXPECT_EQ(Strays().size(), std::size(mine));
   const std::string lock = ProfileLockPath(file);
-  ASSERT_FALSE(lock.empty());
-  ASSERT_EQ(lock.rfind(runtime + "/", 0), 0u);
-  fs::remove(lock);
-  fs::create_symlink(root + "/planted-b", lock);
-  EXPECT_FALSE(WritePrivateProfileString("S", "k", "y", file));
-  EXPECT_FALSE(fs::exists(root + "/planted-b"));
-  EXPECT_EQ(Get(file, "S", "k"), "x");
-}
+  EXPECT_EQ(lock, dir + "/" + kLock);
+  EXPECT_EQ(ModeOf(lock), 0600u);
 
-// A runtime folder that is not the user's own alone is passed over for the
-// folder lock; nothing is made in it.
-TEST_F(ProfileTest, UnusableRuntimeFolderFallsBackToTheFolderLock) {
-  WriteRaw(root + "/run-file", "");
-  ASSERT_EQ(::mkdir((root + "/run-open").c_str(), 0755), 0);
-  const std::string relative = "run";
-  for (const std::string& r : {root + "/run-file", root + "/run-open", relative, root + "/none"}) {
-    SCOPED_TRACE(r);
-    runtimeVar.Set(r.c_str());
-    EXPECT_EQ(ProfileLockPath(file), "");
-    ASSERT_TRUE(WritePrivateProfileString("S", "k", r, file));
-    EXPECT_EQ(Get(file, "S", "k"), r);
-  }
-  EXPECT_TRUE(fs::is_empty(root + "/run-open"));
-  EXPECT_TRUE(fs::is_empty(runtime));
-  EXPECT_TRUE(Strays().empty());
+  fs::remove(lock);
+  fs::create_symlink(root + "/planted", lock);
+  const TWriteResult result = WritePrivateProfileString("S", "k", "y", file);
+  EXPECT_EQ(result.Fault, TWriteFault::BadLock);
+  EXPECT_FALSE(fs::exists(root + "/planted"));
+  EXPECT_TRUE(fs::is_symlink(lock));
+  EXPECT_EQ(Get(file, "S", "k"), "w");
 }
 
 // A write that cannot be made leaves no folder behind.
@@ -718,14 +745,318 @@ TEST_F(ProfileTest, RefusedWriteMakesNoFolders) {
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", p));
     EXPECT_TRUE(fs::is_empty(dir)) << p.size();
   }
-  // A lock that cannot be taken refuses a write into folders made for it.
-  AsUnprivileged([] {},
-                 [&] {
-                   ::chmod(runtime.c_str(), 0500);
-                   EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir + "/a/b/game.ini"));
-                   EXPECT_TRUE(fs::is_empty(dir));
-                   ::chmod(runtime.c_str(), 0700);
-                 });
+  // A write refused under the lock takes the lock file and the folders made
+  // for it away again.
+  const TWriteResult result = WritePrivateProfileString(
+      "S", "k", std::string(kMaxProfileBytes, 'v'), dir + "/a/b/game.ini");
+  EXPECT_EQ(result.Fault, TWriteFault::TooLarge);
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// Root with a user's HOME, and a user whose folder another user owns: a link
+// is followed only when the writer owns it, or when the folder's owner owns
+// both it and what it leads to.
+TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make other users' links";
+  const TNobody nobody;
+  const TDaemon daemon;
+  ASSERT_EQ(::chmod(root.c_str(), 0711), 0);
+  ASSERT_EQ(::chown(dir.c_str(), nobody.Uid, nobody.Gid), 0);
+  const std::string secret = root + "/secret", rootsIni = root + "/roots.ini",
+                    usersIni = root + "/users.ini", rootDir = root + "/rootdir";
+  WriteRaw(secret, "root only\n");
+  WriteRaw(rootsIni, "[S]\nk=v\n");
+  WriteRaw(usersIni, "[S]\nk=v\n");
+  ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+  ASSERT_EQ(::chown(usersIni.c_str(), nobody.Uid, nobody.Gid), 0);
+  ASSERT_EQ(::mkdir(rootDir.c_str(), 0700), 0);
+  struct TCase {
+    const char* what;
+    const char* link;  // in the user's folder
+    std::string target;
+    uid_t linkOwner;
+    const char* write;  // the path written, in the user's folder
+    bool followed;
+    std::string watch;  // the file the write changes, or must not
+  } const cases[] = {
+      {"the user's link to root's file", "game.ini", secret, nobody.Uid, "game.ini", false, secret},
+      {"the user's link to the user's file", "game.ini", usersIni, nobody.Uid, "game.ini", true,
+       usersIni},
+      {"root's own link to root's file", "game.ini", rootsIni, 0, "game.ini", true, rootsIni},
+      {"the user's link to root's folder", "sub", rootDir, nobody.Uid, "sub/game.ini", false,
+       rootDir + "/game.ini"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string link = dir + "/" + c.link;
+    fs::remove(link);
+    fs::create_symlink(c.target, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner ? nobody.Gid : 0), 0);
+    const std::string before = ReadAll(c.watch);
+    const TWriteResult result = WritePrivateProfileString("S", "k", "new", dir + "/" + c.write);
+    if (c.followed) {
+      EXPECT_TRUE(result) << WriteFaultText(result.Fault);
+      EXPECT_EQ(ReadAll(c.watch), "[S]\nk=new\n");
+    } else {
+      EXPECT_EQ(result.Fault, TWriteFault::UnsafeLink);
+      EXPECT_EQ(ReadAll(c.watch), before);
+      EXPECT_TRUE(fs::is_empty(rootDir));
+    }
+  }
+  EXPECT_EQ(OwnerOf(usersIni), std::pair(nobody.Uid, nobody.Gid));
+
+  // A user whose settings folder another user owns (a shared sticky folder):
+  // that user's link to the first user's file is not followed.
+  const std::string shared = root + "/shared", mine = dir + "/mine.ini";
+  ASSERT_EQ(::mkdir(shared.c_str(), 01777), 0);
+  ASSERT_EQ(::chown(shared.c_str(), daemon.Uid, daemon.Gid), 0);
+  WriteRaw(mine, "[S]\nk=mine\n");
+  ASSERT_EQ(::chown(mine.c_str(), nobody.Uid, nobody.Gid), 0);
+  fs::create_symlink(mine, shared + "/game.ini");
+  ASSERT_EQ(::lchown((shared + "/game.ini").c_str(), daemon.Uid, daemon.Gid), 0);
+  RunAs(nobody, [&] {
+    EXPECT_EQ(WritePrivateProfileString("S", "k", "new", shared + "/game.ini").Fault,
+              TWriteFault::UnsafeLink);
+    EXPECT_EQ(ReadAll(mine), "[S]\nk=mine\n");
+  });
+  // A link root made (an administrator's, say) is followed by everyone.
+  ASSERT_EQ(::lchown((shared + "/game.ini").c_str(), 0, 0), 0);
+  RunAs(nobody, [&] {
+    EXPECT_TRUE(WritePrivateProfileString("S", "k", "new", shared + "/game.ini"));
+    EXPECT_EQ(ReadAll(mine), "[S]\nk=new\n");
+  });
+}
+
+// Reads look before they open: a FIFO in the file's place, or at the end of a
+// link, is never opened, so what waits in it stays there.
+TEST_F(ProfileTest, ReadsNeverOpenAFifo) {
+  const std::string fifo = root + "/fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink(fifo, file);
+  const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  const std::string waiting = "[S]\nk=v\n";
+  ASSERT_EQ(::write(fd, waiting.data(), waiting.size()), static_cast<ssize_t>(waiting.size()));
+  EXPECT_EQ(Get(file, "S", "k"), "<def>");
+  EXPECT_EQ(Get(fifo, "S", "k"), "<def>");
+  int left = 0;
+  EXPECT_EQ(::ioctl(fd, FIONREAD, &left), 0);
+  EXPECT_EQ(left, static_cast<int>(waiting.size())) << "a read took from the FIFO";
+  ::close(fd);
+}
+
+// What a write makes in a folder the writer does not own gets that folder's
+// owner and group: root with a user's HOME leaves the user's settings the
+// user's. A user who cannot hand things over is refused and makes nothing.
+TEST_F(ProfileTest, CreatedEntriesTakeTheFolderOwner) {
+  const auto refusedIn = [](const std::string& folder) {
+    const std::string made = folder + "/vorlik-profile-test-" + std::to_string(::getpid());
+    EXPECT_EQ(WritePrivateProfileString("S", "k", "v", made + ".ini").Fault,
+              TWriteFault::ForeignFolder);
+    EXPECT_EQ(WritePrivateProfileString("S", "k", "v", made + "/game.ini").Fault,
+              TWriteFault::ForeignFolder);
+    EXPECT_FALSE(fs::exists(made + ".ini"));
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_FALSE(
+        fs::exists(folder + "/.vorlik-profile-test-" + std::to_string(::getpid()) + ".ini.lock"));
+  };
+  if (::geteuid() != 0) {
+    // /tmp is root's and open to all: nothing of ours may be made there.
+    struct stat tmp {};
+    if (::stat("/tmp", &tmp) == 0 && tmp.st_uid != ::geteuid() && ::access("/tmp", W_OK) == 0)
+      refusedIn("/tmp");
+    else
+      std::printf("no folder of another user to write in\n");
+    return;
+  }
+  const TNobody nobody;
+  ASSERT_EQ(::chmod(root.c_str(), 0711), 0);
+  const std::string home = root + "/home", config = home + "/.config";
+  ASSERT_EQ(::mkdir(home.c_str(), 0755), 0);
+  ASSERT_EQ(::chown(home.c_str(), nobody.Uid, nobody.Gid), 0);
+  const std::string ini = config + "/vorlik.ini";
+  ASSERT_TRUE(WritePrivateProfileString("Game", "Delay", "2", ini));
+  for (const std::string& made : {config, ini, config + "/.vorlik.ini.lock"}) {
+    EXPECT_EQ(OwnerOf(made), std::pair(nobody.Uid, nobody.Gid)) << made;
+    EXPECT_EQ(ModeOf(made), made == config ? 0700u : 0600u) << made;
+  }
+  RunAs(nobody, [&] {
+    EXPECT_TRUE(WritePrivateProfileString("Game", "Delay", "0", ini));
+    EXPECT_EQ(Get(ini, "Game", "Delay"), "0");
+    EXPECT_TRUE(WritePrivateProfileString("Other", "k", "v", config + "/other.ini"));
+  });
+
+  const std::string open = root + "/open";
+  ASSERT_EQ(::mkdir(open.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+  RunAs(nobody, [&] { refusedIn(open); });
+}
+
+// The lock is a file only the folder's owner may open: another user who can
+// read the folder cannot hold up the player's writes, and a lock file that
+// another user planted is not used.
+TEST_F(ProfileTest, NoOtherUserCanHoldOrPlantTheLock) {
+  WriteRaw(file, "[S]\nk=v\n");
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "w", file));
+  const std::string lock = ProfileLockPath(file);
+  EXPECT_EQ(OwnerOf(lock).first, ::geteuid());
+  EXPECT_EQ(ModeOf(lock), 0600u);
+  if (::geteuid() != 0) return;
+
+  const TNobody nobody;
+  const TDaemon daemon;
+  ASSERT_EQ(::chmod(root.c_str(), 0711), 0);
+  ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+  ChownTree(dir, nobody.Uid, nobody.Gid);
+  int ready[2], release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    ::close(ready[0]);
+    ::close(release[1]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(daemon.Gid) != 0 || ::setuid(daemon.Uid) != 0)
+      ::_exit(2);
+    // What a reader of the folder can do: lock the folder, not the lock file.
+    const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    const bool held = folder >= 0 && ::flock(folder, LOCK_EX) == 0;
+    const bool lockOpened = ::open(lock.c_str(), O_RDONLY) >= 0;
+    const char report = held && !lockOpened ? 'y' : 'n';
+    (void)!::write(ready[1], &report, 1);
+    char c;
+    (void)!::read(release[0], &c, 1);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  ::close(release[0]);
+  char report = 'n';
+  ASSERT_EQ(::read(ready[0], &report, 1), 1);
+  EXPECT_EQ(report, 'y') << "the other user opened the lock, or could not lock the folder";
+  RunAs(nobody, [&] {
+    const TWriteResult result = WritePrivateProfileString("S", "k", "x", file);
+    EXPECT_TRUE(result) << WriteFaultText(result.Fault);
+  });
+  ::close(release[1]);
+  ::waitpid(other, nullptr, 0);
+  ::close(ready[0]);
+
+  fs::remove(lock);
+  WriteRaw(lock, "");
+  ASSERT_EQ(::chown(lock.c_str(), daemon.Uid, daemon.Gid), 0);
+  ASSERT_EQ(::chmod(lock.c_str(), 0666), 0);
+  RunAs(nobody, [&] {
+    EXPECT_EQ(WritePrivateProfileString("S", "k", "planted", file).Fault, TWriteFault::BadLock);
+  });
+  // Root could open it, but does not take it over either.
+  EXPECT_EQ(WritePrivateProfileString("S", "k", "planted", file).Fault, TWriteFault::BadLock);
+  EXPECT_EQ(OwnerOf(lock).first, daemon.Uid);
+  EXPECT_EQ(Get(file, "S", "k"), "x");
+}
+
+// A POSIX ACL (stored as the attribute system.posix_acl_access) for the owner,
+// one more user, the group class and others.
+std::string AclFor(uid_t user) {
+  std::string acl;
+  const auto u32 = [&acl](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) acl += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  const auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+    u32(static_cast<std::uint32_t>(tag) | static_cast<std::uint32_t>(perm) << 16);
+    u32(id);
+  };
+  u32(2);                      // version
+  entry(0x01, 6, 0xFFFFFFFF);  // owner: rw
+  entry(0x02, 4, user);        // one user: r
+  entry(0x04, 4, 0xFFFFFFFF);  // owning group: r
+  entry(0x10, 4, 0xFFFFFFFF);  // mask: r
+  entry(0x20, 0, 0xFFFFFFFF);  // others: none
+  return acl;
+}
+
+std::string Attribute(const std::string& path, const char* name) {
+  char buf[512];
+  const ssize_t n = ::getxattr(path.c_str(), name, buf, sizeof buf);
+  return n < 0 ? "<none>" : std::string(buf, static_cast<std::size_t>(n));
+}
+
+// A rewrite keeps the file's extended attributes, its ACL among them; one it
+// cannot give the new file refuses the write.
+TEST_F(ProfileTest, RewriteKeepsExtendedAttributes) {
+  const std::string acl = AclFor(TDaemon().Uid);
+  AsUnprivileged(
+      [] {},
+      [&] {
+        WriteRaw(file, "[S]\nk=v\n");
+        if (::setxattr(file.c_str(), "user.note", "kept", 4, 0) != 0 ||
+            ::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+          std::printf("the file system keeps no user attributes or ACLs here\n");
+          return;
+        }
+        const mode_t mode = ModeOf(file);
+        ASSERT_TRUE(WritePrivateProfileString("S", "k", "w", file));
+        EXPECT_EQ(ReadAll(file), "[S]\nk=w\n");
+        EXPECT_EQ(Attribute(file, "user.note"), "kept");
+        EXPECT_EQ(Attribute(file, "system.posix_acl_access"), acl);
+        EXPECT_EQ(ModeOf(file), mode);
+      });
+  if (::geteuid() != 0) return;
+
+  // File capabilities, which only root may set: root keeps them, the user's
+  // own write cannot and is refused.
+  const TNobody nobody;
+  std::string caps;
+  for (std::uint32_t v : {0x02000000u, 1u << 10, 0u, 0u, 0u})
+    for (int i = 0; i < 4; ++i) caps += static_cast<char>((v >> (8 * i)) & 0xFF);
+  WriteRaw(file, "[S]\nk=v\n");
+  ChownTree(root, nobody.Uid, nobody.Gid);
+  ASSERT_EQ(::setxattr(file.c_str(), "security.capability", caps.data(), caps.size(), 0), 0);
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "root", file));
+  EXPECT_EQ(Attribute(file, "security.capability"), caps);
+  EXPECT_EQ(OwnerOf(file), std::pair(nobody.Uid, nobody.Gid));
+  RunAs(nobody, [&] {
+    EXPECT_EQ(WritePrivateProfileString("S", "k", "user", file).Fault, TWriteFault::KeepAttributes);
+    EXPECT_EQ(ReadAll(file), "[S]\nk=root\n");
+    EXPECT_TRUE(Strays().empty());
+  });
+}
+
+// The temporary file a killed writer noted in the lock is removed by the next
+// writer only when it is a writer's of this file: the writer's own, the
+// folder owner's or the file owner's. A name that is no temporary file of
+// this file is never touched.
+TEST_F(ProfileTest, NotedTemporaryFileIsRemovedOnlyWhenAWritersOwn) {
+  WriteRaw(file, "[S]\nk=v\n");
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "w", file));
+  const std::string lock = ProfileLockPath(file);
+  struct TCase {
+    const char* name;
+    bool otherOwner;  // owned by a user who writes nothing here
+    bool removed;
+  } const cases[] = {
+      {".game.ini.tmpAAAAAA", false, true},
+      {".game.ini.tmpBBBBBB", true, false},
+      {"victim.ini", false, false},
+      {".other.ini.tmpCCCCCC", false, false},
+  };
+  const bool asRoot = ::geteuid() == 0;
+  if (asRoot) {
+    ASSERT_EQ(::chown(dir.c_str(), TNobody().Uid, TNobody().Gid), 0);
+  }
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.otherOwner && !asRoot) continue;
+    const std::string path = dir + "/" + c.name;
+    WriteRaw(path, "left");
+    if (c.otherOwner) {
+      ASSERT_EQ(::chown(path.c_str(), TDaemon().Uid, TDaemon().Gid), 0);
+    }
+    WriteRaw(lock, c.name);
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", c.name, file));
+    EXPECT_EQ(fs::exists(path), !c.removed);
+    EXPECT_EQ(ReadAll(lock), "") << "the note is cleared";
+    fs::remove(path);
+  }
 }
 
 TEST(ProfilePath, PlainNamesGoToTheConfigFolder) {

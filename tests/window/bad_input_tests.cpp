@@ -16,6 +16,7 @@
 
 #include "fixture.h"
 #include "platform/profile.h"
+#include "platform/profile_seams.h"
 #include "setup/settings.h"
 
 namespace vorlik::test {
@@ -80,8 +81,9 @@ TEST_F(BadInputTest, DelayValuesThroughStartAndClose) {
   for (const Case& c : cases) {
     SCOPED_TRACE("Delay=" + c.text.substr(0, 20));
     const std::string delayLine = c.text == "<missing>" ? "" : "Delay=" + c.text + "\r\n";
+    // Strong=0 is there already: the close stores it as it is.
     const std::string file = "\xEF\xBB\xBF; mine\r\n[Game]\r\nPlayer1=Keep\r\n" + delayLine +
-                             "Player2=Bea\r\n[Other]\r\nDelay=0\r\n";
+                             "Player2=Bea\r\nStrong=0\r\n[Other]\r\nDelay=0\r\n";
     WriteSettings(file);
     MakeWindow();
     EXPECT_EQ(Table.Delay, c.delay);

@@ -207,10 +207,31 @@ TEST_F(ControlsTest, StrongComputerFollowsShowComputerAndTogglesTheCoreSwitch) {
   EXPECT_FALSE(item->isChecked());
   EXPECT_EQ(options->grab().toImage(), off);
 
-  // A switch already on when the window is made is shown checked.
-  SetStrongComputer(true);
+}
+
+TEST_F(ControlsTest, StrongComputerReadAtStartAndWrittenOnClose) {
+  // Read at start-up: shown checked, the core's switch on.
+  const std::string file = "; mine\n[Game]\nStrong=1\nOwn=x\n[Other]\nStrong=0\n";
+  WriteSettings(file);
   MakeWindow();
   EXPECT_TRUE(form->StrongComputerItem()->isChecked());
+  EXPECT_TRUE(StrongComputer());
+
+  // Written on every close request, every other line kept.
+  form->StrongComputerItem()->trigger();
+  form->End1Click();
+  ASSERT_FALSE(form->isVisible());
+  EXPECT_EQ(SettingsText(), "; mine\n[Game]\nStrong=0\nOwn=x\nDelay=2\n[Other]\nStrong=0\n");
+
+  // Without the key it starts off, and the close stores it.
+  WriteSettings("[Game]\nDelay=0\n");
+  SetStrongComputer(true);
+  MakeWindow();
+  EXPECT_FALSE(form->StrongComputerItem()->isChecked());
+  EXPECT_FALSE(StrongComputer());
+  form->StrongComputerItem()->trigger();
+  form->End1Click();
+  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nStrong=1\n");
   SetStrongComputer(false);
 }
 

@@ -39,7 +39,7 @@ class WindowFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(configDir.isValid());
     setenv("XDG_CONFIG_HOME", configDir.path().toUtf8().constData(), 1);
-    // Settings writers lock in the runtime folder: the test's own, not the user's.
+    // A runtime folder of the test's own, not the user's.
     ASSERT_TRUE(runtimeDir.isValid());
     setenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8().constData(), 1);
     Table = TTableState{};

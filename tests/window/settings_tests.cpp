@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The settings file as the game reads and writes it.
 
+#include <unistd.h>
+
 #include <QTemporaryDir>
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include "fixture.h"
 #include "setup/settings.h"
@@ -151,6 +157,121 @@ TEST_F(SettingsTest, UnusableFileGivesDefaultsAndTheGameGoesOn) {
                   "Delay\n",
                   17));
   EXPECT_EQ(ReadDelaySetting(), 2);
+}
+
+TEST_F(SettingsTest, StrongComputerIsOnlyOne) {
+  struct Case {
+    std::string file;
+    bool strong;
+  };
+  const Case cases[] = {
+      {"", false},  // no file at all
+      {"[Game]\nDelay=0\n", false},
+      {"[Game]\nStrong=1\n", true},
+      {"[game]\r\nSTRONG = 1 \r\n", true},
+      {"[Game]\nStrong=0\n", false},
+      {"[Game]\nStrong=10\n", false},
+      {"[Game]\nStrong=1x\n", false},
+      {"[Game]\nStrong=yes\n", false},
+      {"[Game]\nStrong=\n", false},
+      {"[Other]\nStrong=1\n", false},
+      {"[Game]\nStrong=" + std::string(100, '1') + "\n", false},
+  };
+  for (const Case& c : cases) {
+    if (!c.file.empty())
+      WriteSettings(c.file);
+    else
+      std::remove(SettingsPath().c_str());
+    EXPECT_EQ(ReadStrongComputerSetting(), c.strong) << c.file;
+  }
+  WriteSettings("[Game]\nDelay=0\n");
+  WriteStrongComputerSetting(true);
+  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nStrong=1\n");
+  WriteStrongComputerSetting(false);
+  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nStrong=0\n");
+}
+
+// Each write the file refuses is one line on standard error with the file
+// and the reason; writes that go through, and blank names, print nothing.
+TEST_F(SettingsTest, RefusedWriteSaysWhyOnStandardError) {
+  const std::string config = configDir.path().toStdString();
+  struct Case {
+    const char* what;
+    std::function<std::string()> arrange;  // returns the file's path
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a folder in place of the file",
+       [&] {
+         std::filesystem::create_directory(SettingsPath());
+         return SettingsPath();
+       },
+       "it is not a plain file"},
+      {"a second hard link",
+       [&] {
+         WriteSettings("[Game]\nDelay=2\n");
+         std::filesystem::create_hard_link(SettingsPath(), config + "/kept.ini");
+         return SettingsPath();
+       },
+       "it has more than one hard link"},
+      {"a plain file in place of the folder",
+       [&] {
+         std::ofstream(config + "/file") << "";
+         setenv("XDG_CONFIG_HOME", (config + "/file/sub").c_str(), 1);
+         return config + "/file/sub/vorlik.ini";
+       },
+       std::string("its path cannot be followed (") + std::strerror(ENOTDIR) + ")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = c.arrange();
+    testing::internal::CaptureStderr();
+    WriteDelaySetting(0);
+    WritePlayerName(0, "Ann");
+    WritePlayerName(1, " ");
+    WriteStrongComputerSetting(true);
+    const std::string line = "vorlik: settings not saved in " + path + ": " + c.reason + "\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line + line + line);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    std::filesystem::remove_all(SettingsPath());
+    std::filesystem::remove(config + "/kept.ini");
+  }
+  testing::internal::CaptureStderr();
+  WriteDelaySetting(0);
+  WritePlayerName(0, "Ann");
+  WriteStrongComputerSetting(true);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nPlayer1=Ann\nStrong=1\n");
+}
+
+// The man page's list of the settings file's keys is the table's.
+TEST(SettingsTable, ManPageListsItsKeys) {
+  std::ifstream in(VORLIK_MAN_PAGE);
+  ASSERT_TRUE(in) << VORLIK_MAN_PAGE;
+  std::set<std::string> listed;
+  bool inFile = false, inKeys = false, afterTp = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(".SH", 0) == 0) inFile = false;
+    if (line == ".I $XDG_CONFIG_HOME/vorlik.ini") inFile = true;
+    if (inFile && line == ".RS") inKeys = true;
+    if (line == ".RE") inKeys = false;
+    if (inKeys && afterTp && (line.rfind(".B ", 0) == 0 || line.rfind(".BR ", 0) == 0)) {
+      // The key names, without the macro and the quoted text between them.
+      std::string names;
+      bool quoted = false;
+      for (char ch : line.substr(line.find(' ')))
+        if (ch == '"')
+          quoted = !quoted;
+        else if (!quoted)
+          names += ch;
+      std::istringstream words(names);
+      for (std::string word; words >> word;) listed.insert(word);
+    }
+    afterTp = line == ".TP";
+  }
+  std::set<std::string> keys;
+  for (const TSetting& setting : kSettings) keys.insert(std::string(setting.Key));
+  EXPECT_EQ(listed, keys);
 }
 
 }  // namespace

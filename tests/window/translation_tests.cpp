@@ -684,7 +684,7 @@ TEST(TranslationSources, OneContextPerClass) {
   ASSERT_GT(contexts.size(), 3u);
   for (const QString& context : contexts) {
     if (context == QLatin1String("QCommandLineParser")) continue;
-    const QRegularExpression declared(QStringLiteral("\\bclass ") +
+    const QRegularExpression declared(QStringLiteral("\\b(?:class|struct) ") +
                                       QRegularExpression::escape(context) +
                                       QStringLiteral("\\b[^;{]*\\{"));
     EXPECT_TRUE(code.contains(declared)) << context.toStdString() << " is no class of the program";
