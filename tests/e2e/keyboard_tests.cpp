@@ -132,6 +132,55 @@ TEST_F(KeyboardE2E, RoundsAgainstTheComputerWithTabSpaceAndReturn) {
   EXPECT_TRUE(doubted) << "the computer never let a call stand";
 }
 
+// The seats set up with Tab and the arrows alone: seat 1 empty (Left from
+// Human round to None), seat 2 a person (Left from CPU), seat 3 the computer
+// (Right twice from None), seat 4 empty as it was. The person throws first,
+// and the computer answers the person's call.
+TEST_F(KeyboardE2E, SeatKindsChosenWithTabAndArrows) {
+  game->FocusMain();
+  game->Key("ctrl+n");
+  const auto dialog = game->WaitForWindow("^New Game Setup$");
+  ASSERT_TRUE(dialog);
+  game->Focus(*dialog);
+  ASSERT_TRUE(game->WaitFor(
+      [&](const Screen& s) {
+        return FocusFrame(Screen(s.Image(), {dialog->X, dialog->Y}), {24, 40, 121, 21});
+      },
+      "the first name box focused"));
+  for (const char* key :
+       {"Tab", "Tab", "Tab", "Tab", "Left", "Tab", "Left", "Tab", "Right", "Right", "Return"})
+    game->Key(key);
+  ASSERT_TRUE(game->WaitFor(
+      [&](const Screen& s) {
+        return game->Windows("^New Game Setup$").empty() && SeatToAct(s) == 1 && Enabled(s, kThrow);
+      },
+      "the game to start with seat 2 to throw"));
+  // A seat's name and points, inside the scoreboard frame.
+  const auto ink = [](const Screen& s, int seat) {
+    return s.CountDark(160 * seat + 25, 360, 160 * seat + 125, 398);
+  };
+  const Screen start = game->Shot();
+  for (int seat : {0, 3}) EXPECT_EQ(ink(start, seat), 0) << "seat " << seat + 1 << " is not empty";
+  EXPECT_GT(ink(start, 2), 5) << "seat 3 is empty";
+
+  game->FocusMain();
+  ASSERT_TRUE(game->Settle());
+  game->Key("space");
+  ASSERT_TRUE(game->WaitFor(
+      [&](const Screen& s) { return Enabled(s, kShow) && dice.Two(s, false); }, "the throw"));
+  // Throw Dice, Show Dice, the lowest call.
+  game->Key("Tab");
+  game->Key("Tab");
+  game->Key("Return");
+  bool blinked = false;
+  EXPECT_TRUE(game->WaitFor(
+      [&](const Screen& t) {
+        blinked |= RedSeat(t) >= 0;
+        return SeatToAct(t) == 1 && !Enabled(t, kShow) && (Enabled(t, kLiar) || blinked);
+      },
+      "the computer's answer", 20s));
+}
+
 // Return on a focused Cancel cancels the setup, and the game that was
 // running goes on where it was.
 TEST_F(KeyboardE2E, ReturnOnCancelKeepsTheRunningGame) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -137,6 +138,59 @@ TEST_F(KeyboardTest, ReturnInTheSetupDialog) {
     }
     EXPECT_EQ(Focus(), form->Button(kThrowButton));
   }
+}
+
+// Each row of seat kinds is one Tab stop, entered on its checked choice; the
+// arrows move the choice along the row and round from one end to the other.
+// Every kind set up this way, from the keyboard alone.
+TEST_F(KeyboardTest, SeatKindsByTabAndArrows) {
+  const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(newGame->windowHandle(), k, m);
+  };
+  NewGame([&](TNewGameDialog& d) {
+    ASSERT_EQ(d.focusWidget(), d.Edit(0));
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Tab);  // past the names to row 1, Human
+    EXPECT_EQ(d.focusWidget(), d.Radio(0, 0));
+    key(Qt::Key_Left);  // round to None
+    EXPECT_TRUE(d.Radio(0, 2)->isChecked());
+    EXPECT_EQ(d.focusWidget(), d.Radio(0, 2));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), d.Radio(1, 1)) << "row 2 not entered on its checked CPU";
+    key(Qt::Key_Left);  // Human
+    key(Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), d.Radio(2, 2));
+    key(Qt::Key_Right);  // round to Human
+    key(Qt::Key_Right);  // CPU
+    key(Qt::Key_Tab);
+    key(Qt::Key_Down);  // row 4: None round to Human
+    // Back into row 1, which the focus left on None.
+    for (int i = 0; i < 3; ++i) key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(d.focusWidget(), d.Radio(0, 2));
+    for (int seat = 0; seat < 4; ++seat)
+      EXPECT_EQ(d.Radio(seat, 0)->isChecked() + d.Radio(seat, 1)->isChecked() +
+                    d.Radio(seat, 2)->isChecked(),
+                1)
+          << "seat " << seat + 1;
+    key(Qt::Key_Return);  // the default button, OK
+  });
+  ASSERT_TRUE(Table.Running);
+  EXPECT_EQ(Table.Kind[0], skNone);
+  EXPECT_EQ(Table.Kind[1], skHuman);
+  EXPECT_EQ(Table.Kind[2], skCpu);
+  EXPECT_EQ(Table.Kind[3], skHuman);
+
+  // The next setup keeps the choices; a choice made without the keyboard is
+  // where Tab enters its row, here backwards from OK.
+  NewGame([&](TNewGameDialog& d) {
+    d.Radio(3, 1)->setChecked(true);
+    d.findChild<QPushButton*>("OKBtn")->setFocus();
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(d.focusWidget(), d.Radio(3, 1));
+    key(Qt::Key_Up);  // Human
+    key(Qt::Key_Escape);
+  });
+  EXPECT_TRUE(newGame->Radio(3, 0)->isChecked());
+  EXPECT_EQ(Table.Kind[3], skHuman) << "a cancelled setup changed the game";
 }
 
 }  // namespace
