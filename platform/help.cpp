@@ -7,12 +7,11 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStringList>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWidget>
 #include <map>
 
+#include "platform/helpview.h"
 #include "platform/language.h"
 #include "platform/msgbox.h"
 
@@ -25,15 +24,11 @@ std::vector<std::string>& SearchPathOverride() {
   return dirs;
 }
 
-// Open help windows by help file name, case ignored: "VORLIK.HLP" and
-// "vorlik.hlp" get the same window.
+// Open help windows by document name, case ignored: "VORLIK.HLP",
+// "vorlik.hlp" and "vorlik.html" get the same window.
 std::map<QString, QPointer<QWidget>>& Windows() {
   static std::map<QString, QPointer<QWidget>> windows;
   return windows;
-}
-
-QString WindowKey(const std::string& helpFile) {
-  return QString::fromStdString(helpFile).toLower();
 }
 
 // "name.hlp" -> "name.html"; a name without an extension gets ".html".
@@ -44,6 +39,19 @@ QString DocumentName(const QString& helpFile) {
     return helpFile.left(helpFile.size() - 4) + QLatin1String(".html");
   if (!base.contains(QLatin1Char('.'))) return helpFile + QLatin1String(".html");
   return helpFile;
+}
+
+QString WindowKey(const std::string& helpFile) {
+  return DocumentName(QString::fromStdString(helpFile)).toLower();
+}
+
+// The document a missing help file stands for: the untranslated one, in the
+// first folder searched.
+QString ExpectedDocument(const std::string& helpFile) {
+  const QString name = DocumentName(QString::fromStdString(helpFile));
+  const std::vector<std::string> path = HelpSearchPath();
+  if (name.contains(QLatin1Char('/')) || path.empty()) return QFileInfo(name).absoluteFilePath();
+  return QDir::cleanPath(QDir(QString::fromStdString(path.front())).filePath(name));
 }
 
 // The document in the interface language first, then the English one:
@@ -101,12 +109,12 @@ class TOwnerWatch : public QObject {
 
 // fallbackTitle: shown when the document has none, "<help file's base name> Help".
 QWidget* MakeWindow(QWidget* owner, const QString& document, const QString& fallbackTitle) {
-  auto* window = new QWidget(owner, Qt::Window);
+  auto* window = new THelpWindow(owner);
   window->setAttribute(Qt::WA_DeleteOnClose);
   if (owner) new TOwnerWatch(owner->window(), window);
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* browser = new QTextBrowser(window);
+  auto* browser = new THelpView(window);
   browser->setOpenExternalLinks(true);
   layout->addWidget(browser);
 
@@ -157,7 +165,7 @@ bool WinHelp(QWidget* owner, const std::string& helpFile, unsigned command) {
     MessageBox(
         owner,
         FillIn(QCoreApplication::translate("plat::Help", "The help file %1 could not be found."),
-               helpFile),
+               ExpectedDocument(helpFile).toStdString()),
         "", MB_OK | MB_ICONEXCLAMATION);
     return false;
   }

@@ -82,12 +82,12 @@ bool CloseQuery(QWidget* owner) {
   WriteDelaySetting(Table.Delay);
   if (!Table.Running) return true;
   if (!AskCancelGame(owner)) return false;
-  plat::WinHelp(owner, kHelpFile, plat::HELP_QUIT);
+  plat::WinHelp(owner, kHelpDocument, plat::HELP_QUIT);
   return true;
 }
 
 void HelpContentsCommand(QWidget* owner) {
-  plat::WinHelp(owner, kHelpFile, plat::HELP_CONTENTS);
+  plat::WinHelp(owner, kHelpDocument, plat::HELP_CONTENTS);
 }
 
 void AboutCommand(TInfoDialog& info) {
