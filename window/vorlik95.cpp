@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <algorithm>
 
@@ -47,6 +48,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     more->setAccessibleName(tr("More menus"));
     if (more->menu()) more->menu()->setAccessibleName(tr("More menus"));
   }
+  // F10 opens the first menu, as on the desktops.
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
+  // The keyboard starts on the table, a Tab stop of its own, so a Tab moves
+  // on from there and a screen reader reads the table first.
+  ClientArea().setFocusPolicy(Qt::TabFocus);
+  ClientArea().setFocus(Qt::OtherFocusReason);
   SetWindowOps(this);
   FormCreate();
 }

@@ -181,6 +181,19 @@ TEST_F(KeyboardE2E, SeatKindsChosenWithTabAndArrows) {
       "the computer's answer", 20s));
 }
 
+// F10 opens the first menu, Game, under its title; Escape closes it.
+TEST_F(KeyboardE2E, F10OpensTheGameMenu) {
+  game->FocusMain();
+  ASSERT_TRUE(game->Settle());
+  game->Key("F10");
+  std::optional<WindowBox> menu;
+  ASSERT_TRUE(game->WaitFor([&](const Screen&) { return (menu = game->Menu()).has_value(); },
+                            "a menu to open"));
+  EXPECT_LT(menu->X - game->Window().X, Game::kOptionsTitle - 20) << "not the Game menu";
+  game->Key("Escape");
+  EXPECT_TRUE(game->WaitFor([&](const Screen&) { return !game->Menu(); }, "the menu to close"));
+}
+
 // Return on a focused Cancel cancels the setup, and the game that was
 // running goes on where it was.
 TEST_F(KeyboardE2E, ReturnOnCancelKeepsTheRunningGame) {

@@ -2,9 +2,12 @@
 // Playing from the keyboard: where the focus goes, and what Return, Enter,
 // Space and Tab do, sent to the window as a keyboard would.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -44,6 +47,35 @@ class KeyboardTest : public WindowFixture {
     return d.findChild<QPushButton*>(name);
   }
 };
+
+// At start the keyboard is on the table, from where Tab goes on to the first
+// enabled button once a game runs.
+TEST_F(KeyboardTest, StartsOnTheTableAndTabMovesOn) {
+  EXPECT_EQ(Focus(), &form->ClientArea());
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), &form->ClientArea()) << "with every button off, the table keeps it";
+  StartTable({skHuman, skHuman});
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), form->Button(kThrowButton));
+  // When the game's buttons all go off (its end), the keyboard is back on
+  // the table rather than nowhere.
+  DisableAllButtons();
+  EXPECT_EQ(Focus(), &form->ClientArea());
+}
+
+// F10 opens the first menu, Game; Escape closes it again.
+TEST_F(KeyboardTest, F10OpensTheMenuBar) {
+  // Shortcuts go to the active window only.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Key(Qt::Key_F10);
+  auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(open, nullptr) << "no menu opened";
+  EXPECT_EQ(open, form->menuBar()->actions().value(0)->menu());
+  EXPECT_EQ(open->actions().value(0)->text(), QStringLiteral("&New"));
+  QTest::keyClick(open, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
 
 // Oskel (a person) against Vinta (the computer), from the setup dialog to the
 // person's next turn: Return, Space and Tab only, the mouse only on Show Dice.
