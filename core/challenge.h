@@ -4,13 +4,22 @@
 
 #include <string>
 
+// Marks a text that the window shows translated. The translators' tools
+// read it here as they read QT_TRANSLATE_NOOP; the core keeps the English.
+#define VORLIK_TRANSLATE_NOOP(context, text) text
+
 namespace vorlik {
+
+// The winner message; %1 is the winner's name.
+inline constexpr const char* kWinnerPattern =
+    VORLIK_TRANSLATE_NOOP("vorlik::TForm1", "...and the winner is: %1 !");
 
 void Button2Click();  // "Liar !"
 // Blocks for Table.Delay whole seconds of the clock, handling nothing.
 void Pause();
 // True if one live seat is left; then announces it and ends the game.
 bool CheckForWinner();
+// kWinnerPattern with the name filled in.
 std::string WinnerText(const std::string& name);
 
 }  // namespace vorlik

@@ -162,11 +162,9 @@ bool WinHelp(QWidget* owner, const std::string& helpFile, unsigned command) {
 
   const QString document = FindDocument(helpFile);
   if (document.isEmpty()) {
-    MessageBox(
-        owner,
-        FillIn(QCoreApplication::translate("plat::Help", "The help file %1 could not be found."),
-               ExpectedDocument(helpFile).toStdString()),
-        "", MB_OK | MB_ICONEXCLAMATION);
+    WarningBox(owner, FillIn(QCoreApplication::translate("plat::Help",
+                                                         "The help file %1 could not be found."),
+                             ExpectedDocument(helpFile).toStdString()));
     return false;
   }
   QPointer<QWidget>& window = Windows()[WindowKey(helpFile)];

@@ -65,11 +65,9 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
   for (TSeatKind kind : Table.Kind) empty += kind == skNone ? 1 : 0;
   Table.Running = empty < 3;
   if (!Table.Running) {
-    plat::MessageBox(
-        owner,
-        QCoreApplication::translate("vorlik::Lifecycle", "You need at least two players")
-            .toStdString(),
-        "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    plat::WarningBox(
+        owner, QCoreApplication::translate("vorlik::Lifecycle", "You need at least two players")
+                   .toStdString());
     // A dropped game may have left play buttons on over a table that may have
     // no live seat: switch them all off and redraw the table as it now is.
     DisableAllButtons();

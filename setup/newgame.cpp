@@ -77,11 +77,7 @@ class TRadioRowKeys : public QObject {
 }  // namespace
 
 TNewGameDialog::TNewGameDialog(QWidget* parent)
-    // A title and a close button only: with a close button X11 window
-    // managers are told the buttons too, and so offer no minimise or maximise.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      ui_(std::make_unique<Ui::TNewGameDialog>()) {
+    : QDialog(parent, plat::kDialogFlags), ui_(std::make_unique<Ui::TNewGameDialog>()) {
   setWindowTitle(QCoreApplication::translate("TNewGameDialog", "New Game Setup"));
   setFont(plat::MakeQFont(plat::TFont{}));
   setFixedSize(355, 235);

@@ -2,6 +2,7 @@
 #include "window/vorlik95.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -152,10 +153,10 @@ void TForm1::FocusTable(bool first) {
 }
 
 void TForm1::FormCreate() {
-  Table.DieX[0] = 65;
-  Table.DieY[0] = 40;
-  Table.DieX[1] = 115;
-  Table.DieY[1] = 155;
+  for (int i = 0; i < 2; ++i) {
+    Table.DieX[i] = kDieStartX[i];
+    Table.DieY[i] = kDieStartY[i];
+  }
   Table.Show[0] = Table.Show[1] = dsCleared;
   Table.Delay = ReadDelaySetting();
   ui_->ShowComputer1->setChecked(Table.Delay == 2);
@@ -218,13 +219,13 @@ void TForm1::InvalidateWindow() {
 }
 
 void TForm1::ShowWarning(const std::string& text) {
-  plat::MessageBox(this, text, "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+  plat::WarningBox(this, text);
 }
 
 void TForm1::ShowWinner(const std::string& name) {
   // Screen readers hear the winner while the box is up.
   access_.WinnerShown();
-  ShowWarning(plat::FillIn(tr("...and the winner is: %1 !"), name));
+  ShowWarning(plat::FillIn(QCoreApplication::translate("vorlik::TForm1", kWinnerPattern), name));
   access_.WinnerHidden();
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <fstream>
+#include <initializer_list>
 #include <thread>
 
 #include "harness.h"
@@ -50,8 +51,10 @@ class KeyboardE2E : public ::testing::Test {
     game.emplace(x, config.path().toStdString());
   }
 
-  // Game, New and Return: the default setup, Oskel against the computer.
-  void NewGameByKeyboard() {
+  // Game, New, the keys from the dialog's first name box on, and the game
+  // that starts with seat index first to throw. By default Return: the
+  // default setup, Oskel against the computer.
+  void NewGameByKeyboard(std::initializer_list<const char*> keys = {"Return"}, int first = 0) {
     game->FocusMain();
     game->Key("ctrl+n");
     const auto dialog = game->WaitForWindow("^New Game Setup$");
@@ -62,10 +65,10 @@ class KeyboardE2E : public ::testing::Test {
           return FocusFrame(Screen(s.Image(), {dialog->X, dialog->Y}), {24, 40, 121, 21});
         },
         "the first name box focused"));
-    game->Key("Return");
+    for (const char* key : keys) game->Key(key);
     ASSERT_TRUE(game->WaitFor(
         [&](const Screen& s) {
-          return SeatToAct(s) == 0 && Enabled(s, kThrow) &&
+          return SeatToAct(s) == first && Enabled(s, kThrow) &&
                  game->Windows("^New Game Setup$").empty();
         },
         "the new game"));
@@ -137,24 +140,8 @@ TEST_F(KeyboardE2E, RoundsAgainstTheComputerWithTabSpaceAndReturn) {
 // (Right twice from None), seat 4 empty as it was. The person throws first,
 // and the computer answers the person's call.
 TEST_F(KeyboardE2E, SeatKindsChosenWithTabAndArrows) {
-  game->FocusMain();
-  game->Key("ctrl+n");
-  const auto dialog = game->WaitForWindow("^New Game Setup$");
-  ASSERT_TRUE(dialog);
-  game->Focus(*dialog);
-  ASSERT_TRUE(game->WaitFor(
-      [&](const Screen& s) {
-        return FocusFrame(Screen(s.Image(), {dialog->X, dialog->Y}), {24, 40, 121, 21});
-      },
-      "the first name box focused"));
-  for (const char* key :
-       {"Tab", "Tab", "Tab", "Tab", "Left", "Tab", "Left", "Tab", "Right", "Right", "Return"})
-    game->Key(key);
-  ASSERT_TRUE(game->WaitFor(
-      [&](const Screen& s) {
-        return game->Windows("^New Game Setup$").empty() && SeatToAct(s) == 1 && Enabled(s, kThrow);
-      },
-      "the game to start with seat 2 to throw"));
+  NewGameByKeyboard(
+      {"Tab", "Tab", "Tab", "Tab", "Left", "Tab", "Left", "Tab", "Right", "Right", "Return"}, 1);
   // A seat's name and points, inside the scoreboard frame.
   const auto ink = [](const Screen& s, int seat) {
     return s.CountDark(160 * seat + 25, 360, 160 * seat + 125, 398);
@@ -163,8 +150,6 @@ TEST_F(KeyboardE2E, SeatKindsChosenWithTabAndArrows) {
   for (int seat : {0, 3}) EXPECT_EQ(ink(start, seat), 0) << "seat " << seat + 1 << " is not empty";
   EXPECT_GT(ink(start, 2), 5) << "seat 3 is empty";
 
-  game->FocusMain();
-  ASSERT_TRUE(game->Settle());
   game->Key("space");
   ASSERT_TRUE(game->WaitFor(
       [&](const Screen& s) { return Enabled(s, kShow) && dice.Two(s, false); }, "the throw"));
