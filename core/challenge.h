@@ -15,7 +15,10 @@ inline constexpr const char* kWinnerPattern =
     VORLIK_TRANSLATE_NOOP("vorlik::TForm1", "...and the winner is: %1 !");
 
 void Button2Click();  // "Liar !"
-// Blocks for Table.Delay whole seconds of the clock, handling nothing.
+// Blocks for Table.Delay whole seconds of the clock, napping through
+// TClock::Nap between readings. The program's clock naps in the window's
+// wait, which answers the window system's pings and repaints what becomes
+// exposed; input stays queued until the handler returns.
 void Pause();
 // True if one live seat is left; then announces it and ends the game.
 bool CheckForWinner();

@@ -24,6 +24,14 @@ std::vector<std::string>& SearchPathOverride() {
   return dirs;
 }
 
+std::vector<std::string> HelpSearchPath() {
+  if (!SearchPathOverride().empty()) return SearchPathOverride();
+  const QString exeDir = QCoreApplication::applicationDirPath();
+  const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  return {QDir::cleanPath(exeDir + QLatin1String("/../share/") + exeName).toStdString(),
+          exeDir.toStdString()};
+}
+
 // Open help windows by document name, case ignored: "VORLIK.HLP",
 // "vorlik.hlp" and "vorlik.html" get the same window.
 std::map<QString, QPointer<QWidget>>& Windows() {
@@ -133,14 +141,6 @@ QWidget* MakeWindow(QWidget* owner, const QString& document, const QString& fall
 
 void SetHelpSearchPath(std::vector<std::string> dirs) {
   SearchPathOverride() = std::move(dirs);
-}
-
-std::vector<std::string> HelpSearchPath() {
-  if (!SearchPathOverride().empty()) return SearchPathOverride();
-  const QString exeDir = QCoreApplication::applicationDirPath();
-  const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  return {QDir::cleanPath(exeDir + QLatin1String("/../share/") + exeName).toStdString(),
-          exeDir.toStdString()};
 }
 
 QWidget* HelpWindow(const std::string& helpFile) {

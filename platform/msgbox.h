@@ -36,6 +36,8 @@ int MessageBox(QWidget* owner, const std::string& text, const std::string& capti
 // A warning: OK button, warning icon, empty title.
 void WarningBox(QWidget* owner, const std::string& text);
 
+// Test seams: for tests and benchmarks only; the program never calls these.
+
 // While set, MessageBox shows nothing and returns what the hook returns.
 // An empty function removes the hook.
 using TMessageBoxHook =

@@ -40,7 +40,7 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
   }
   if (Table.Running && !AskCancelGame(owner)) return;
   dialog.ShowModal();
-  if (dialog.Accepted == 0) return;
+  if (!dialog.Confirmed) return;
 
   for (int i = 0; i < kSeats; ++i) {
     const QString typed = dialog.Edit(i)->text();

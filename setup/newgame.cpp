@@ -110,12 +110,12 @@ void TNewGameDialog::FormCreate() {
 }
 
 void TNewGameDialog::OKBtnClick() {
-  Accepted = 1;
+  Confirmed = true;
   done(QDialog::Accepted);
 }
 
 void TNewGameDialog::CancelBtnClick() {
-  Accepted = 0;
+  Confirmed = false;
   done(QDialog::Rejected);
 }
 

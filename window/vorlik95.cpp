@@ -183,7 +183,7 @@ void TForm1::New1Click() {
   NewGameCommand(this, *newGame_);
   // A new game starts on the table's first enabled button; after Cancel the
   // keyboard stays where it was, on the table.
-  FocusTable(newGame_->Accepted == 1);
+  FocusTable(newGame_->Confirmed);
 }
 
 void TForm1::Contents1Click() {

@@ -160,7 +160,7 @@ TEST_F(KeyboardTest, ReturnInTheSetupDialog) {
       QTest::keyClick(w, c.key);
     });
     EXPECT_FALSE(newGame->isVisible());
-    EXPECT_EQ(newGame->Accepted, c.accepted ? 1 : 0);
+    EXPECT_EQ(newGame->Confirmed, c.accepted);
     if (c.accepted) {
       EXPECT_EQ(Table.Show[0], dsCleared) << "no new game";
     } else {
