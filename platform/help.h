@@ -13,9 +13,9 @@ inline constexpr unsigned HELP_QUIT = 0x0002;
 inline constexpr unsigned HELP_CONTENTS = 0x0003;
 
 // HELP_CONTENTS shows the help window for helpFile, or raises it if open.
-// "name.html" is shown as it is, and so is "name.hlp" (and "name") from the
-// document "name.html". The document is looked up in the interface language
-// first, in the help search path: "<folder of the executable>/../share/
+// "name.hlp" and "name" stand for the document "name.html"; other names are
+// the document's own. It is looked up in the interface language first, in the
+// help search path: "<folder of the executable>/../share/
 // <executable name>" and then the executable's own folder, which covers both
 // an installed program and one run from its build tree. A name with a '/' is
 // used as it is. The window belongs to owner and goes away with it. A missing
