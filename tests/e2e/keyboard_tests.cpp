@@ -78,6 +78,27 @@ class KeyboardE2E : public ::testing::Test {
     ASSERT_TRUE(game->Settle());
   }
 
+  // Space on Throw Dice, and the dice face down.
+  void ThrowBySpace() {
+    game->Key("space");
+    ASSERT_TRUE(game->WaitFor(
+        [&](const Screen& s) { return Enabled(s, kShow) && dice.Two(s, false); }, "the throw"));
+  }
+
+  // After the person's call: the turn is back with seat person once the
+  // computer has called over it ("Liar !" on) or challenged it (a blink).
+  bool ComputersAnswer(int person) {
+    bool blinked = false;
+    return game
+        ->WaitFor(
+            [&](const Screen& t) {
+              blinked |= RedSeat(t) >= 0;
+              return SeatToAct(t) == person && !Enabled(t, kShow) && (Enabled(t, kLiar) || blinked);
+            },
+            "the computer's answer", 20s)
+        .has_value();
+  }
+
   // Holds Show Dice with the mouse, as the only pointer use.
   void LookAtTheDice() {
     const Rect r = ButtonRect(kShow);
@@ -106,21 +127,13 @@ TEST_F(KeyboardE2E, RoundsAgainstTheComputerWithTabSpaceAndReturn) {
     ASSERT_EQ(SeatToAct(s), 0);
     if (!Enabled(s, kLiar)) {
       // A round of Oskel's: the keyboard is on Throw Dice, so Space throws.
-      game->Key("space");
-      ASSERT_TRUE(game->WaitFor(
-          [&](const Screen& t) { return Enabled(t, kShow) && dice.Two(t, false); }, "the throw"));
+      ThrowBySpace();
       LookAtTheDice();
       // Show Dice took the keyboard with the press; Tab goes on to the
       // lowest call, and Return calls it.
       game->Key("Tab");
       game->Key("Return");
-      bool blinked = false;
-      ASSERT_TRUE(game->WaitFor(
-          [&](const Screen& t) {
-            blinked |= RedSeat(t) >= 0;
-            return SeatToAct(t) == 0 && !Enabled(t, kShow) && (Enabled(t, kLiar) || blinked);
-          },
-          "the computer's answer", 20s));
+      ASSERT_TRUE(ComputersAnswer(0));
       continue;
     }
     // The computer's call stands. The keyboard is on the first enabled
@@ -150,20 +163,12 @@ TEST_F(KeyboardE2E, SeatKindsChosenWithTabAndArrows) {
   for (int seat : {0, 3}) EXPECT_EQ(ink(start, seat), 0) << "seat " << seat + 1 << " is not empty";
   EXPECT_GT(ink(start, 2), 5) << "seat 3 is empty";
 
-  game->Key("space");
-  ASSERT_TRUE(game->WaitFor(
-      [&](const Screen& s) { return Enabled(s, kShow) && dice.Two(s, false); }, "the throw"));
+  ThrowBySpace();
   // Throw Dice, Show Dice, the lowest call.
   game->Key("Tab");
   game->Key("Tab");
   game->Key("Return");
-  bool blinked = false;
-  EXPECT_TRUE(game->WaitFor(
-      [&](const Screen& t) {
-        blinked |= RedSeat(t) >= 0;
-        return SeatToAct(t) == 1 && !Enabled(t, kShow) && (Enabled(t, kLiar) || blinked);
-      },
-      "the computer's answer", 20s));
+  EXPECT_TRUE(ComputersAnswer(1));
 }
 
 // F10 opens the first menu, Game, under its title; Escape closes it.
