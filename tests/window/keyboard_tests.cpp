@@ -219,6 +219,20 @@ TEST_F(KeyboardTest, SeatKindsByTabAndArrows) {
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(d.focusWidget(), d.Radio(3, 1));
     key(Qt::Key_Up);  // Human
+    // A press on an unchecked choice let go beside it: the focus is there,
+    // the check is not. Leaving the row gives its Tab stop back to the
+    // check, and Space checks a focused choice.
+    QRadioButton* human = d.Radio(2, 0);
+    QTest::mousePress(human, Qt::LeftButton);
+    QTest::mouseRelease(human, Qt::LeftButton, {}, QPoint(-20, -20));
+    ASSERT_EQ(d.focusWidget(), human);
+    ASSERT_TRUE(d.Radio(2, 1)->isChecked());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(d.focusWidget(), d.Radio(2, 1));
+    human->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(human->isChecked());
     key(Qt::Key_Escape);
   });
   EXPECT_TRUE(newGame->Radio(3, 0)->isChecked());
