@@ -55,7 +55,10 @@ constexpr int RankOfDice(int a, int b) {
 // Ranks the two dice of the table state.
 int RankOfThrow();
 
-// Source of the non-negative values behind RandomBelow. Tests replace it.
+// Test seams: for tests and benchmarks only; the program never calls these.
+
+// Source of the non-negative values behind RandomBelow, in place of the
+// standard generator.
 class TRandomSource {
  public:
   virtual ~TRandomSource() = default;
@@ -65,6 +68,8 @@ class TRandomSource {
 
 // Installs a source; nullptr restores the standard generator. Not owned.
 void SetRandomSource(TRandomSource* source);
+
+// End of the test seams.
 
 namespace detail {
 

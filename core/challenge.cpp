@@ -36,7 +36,8 @@ void Pause() {
 }
 
 std::string WinnerText(const std::string& name) {
-  return "...and the winner is: " + name + " !";
+  std::string text = kWinnerPattern;
+  return text.replace(text.find("%1"), 2, name);
 }
 
 bool CheckForWinner() {

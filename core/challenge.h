@@ -4,13 +4,26 @@
 
 #include <string>
 
+// Marks a text that the window shows translated. The translators' tools
+// read it here as they read QT_TRANSLATE_NOOP; the core keeps the English.
+#define VORLIK_TRANSLATE_NOOP(context, text) text
+
 namespace vorlik {
 
+// The winner message; %1 is the winner's name.
+inline constexpr const char* kWinnerPattern =
+    //: The message box at the end of a game; %1 is the winner's name.
+    VORLIK_TRANSLATE_NOOP("TForm1", "...and the winner is: %1 !");
+
 void Button2Click();  // "Liar !"
-// Blocks for Table.Delay whole seconds of the clock, handling nothing.
+// Blocks for Table.Delay whole seconds of the clock, napping through
+// TClock::Nap between readings. The program's clock naps in the window's
+// wait, which answers the window system's pings and repaints what becomes
+// exposed; input stays queued until the handler returns.
 void Pause();
 // True if one live seat is left; then announces it and ends the game.
 bool CheckForWinner();
+// kWinnerPattern with the name filled in.
 std::string WinnerText(const std::string& name);
 
 }  // namespace vorlik

@@ -15,6 +15,21 @@ void SetCallButtons(int fromRank, int toRank, bool enabled) {
   SetButtonsEnabled(ButtonOfRank(fromRank), ButtonOfRank(toRank), enabled);
 }
 
+void EnableCallButtons() {
+  SetCallButtons(1, kRankCount, true);
+}
+
+// After a call: the next seat may throw (unless Vorlik stands) or challenge.
+void FinishCall() {
+  if (Table.CallRank != kTopRank) SetButtonEnabled(kThrowButton, true);
+  SetButtonEnabled(kLiarButton, true);
+  SetButtonEnabled(kShowButton, false);
+  NextSeat();
+  Window().DrawScoreboard();
+  Window().DrawTable();
+  if (Table.Running && Table.Kind[Table.Current] == skCpu) ComputerTurn();
+}
+
 }  // namespace
 
 void StartGame() {
@@ -61,20 +76,6 @@ void CallButtonClick(int rank) {
 
 void CallButtonClickByButton(int button) {
   CallButtonClick(button - 3);
-}
-
-void FinishCall() {
-  if (Table.CallRank != kTopRank) SetButtonEnabled(kThrowButton, true);
-  SetButtonEnabled(kLiarButton, true);
-  SetButtonEnabled(kShowButton, false);
-  NextSeat();
-  Window().DrawScoreboard();
-  Window().DrawTable();
-  if (Table.Running && Table.Kind[Table.Current] == skCpu) ComputerTurn();
-}
-
-void EnableCallButtons() {
-  SetCallButtons(1, kRankCount, true);
 }
 
 void RoundStartButtons() {

@@ -10,14 +10,15 @@ void Button3MouseDown();  // "Show Dice" pressed
 void Button3MouseUp();    // "Show Dice" released
 // The click of the call button of rank 1..21 (Button4Click .. Button24Click).
 void CallButtonClick(int rank);
-// Same, by button number 4..24; other numbers do nothing.
-void CallButtonClickByButton(int button);
-void FinishCall();
-void EnableCallButtons();
 // Only "Throw Dice" on: the state at the start of every round.
 void RoundStartButtons();
 // All 24 buttons off, in button order.
 void DisableAllButtons();
 void ScatterDice();
+
+// Test seams: for tests and benchmarks only; the program never calls these.
+
+// CallButtonClick by button number 4..24; other numbers do nothing.
+void CallButtonClickByButton(int button);
 
 }  // namespace vorlik

@@ -11,6 +11,9 @@ inline constexpr int kSeats = 4;
 inline constexpr int kStartPoints = 5;
 inline constexpr int kDieSize = 50;
 inline constexpr int kNameMaxChars = 49;
+// Where the dice lie before the first throw.
+inline constexpr std::int32_t kDieStartX[2] = {65, 115};
+inline constexpr std::int32_t kDieStartY[2] = {40, 155};
 
 enum TSeatKind : std::int32_t { skHuman = 0, skCpu = 1, skNone = 2 };
 enum TDieShow : std::int32_t { dsCleared = 0, dsFace = 1, dsHidden = 2 };
@@ -23,8 +26,8 @@ struct TTableState {
   std::int32_t Current = 0;
   std::int32_t Die[2] = {0, 0};
   TDieShow Show[2] = {dsCleared, dsCleared};
-  std::int32_t DieX[2] = {65, 115};
-  std::int32_t DieY[2] = {40, 155};
+  std::int32_t DieX[2] = {kDieStartX[0], kDieStartX[1]};
+  std::int32_t DieY[2] = {kDieStartY[0], kDieStartY[1]};
   std::int32_t CallValue = 0;
   std::int32_t CallRank = 0;
   std::int32_t Delay = 0;

@@ -12,8 +12,6 @@ class TBitmap {
   // On failure the bitmap is left empty (0 x 0) and false is returned.
   bool LoadFromResourceID(int id);
   // Takes any image, e.g. one made in code.
-  void SetImage(QImage image) { image_ = std::move(image); }
-
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
   const QImage& Image() const { return image_; }

@@ -144,7 +144,7 @@ int TCanvas::TextWidth(const std::string& utf8) {
   return Text(CurrentFont(), utf8).Width;
 }
 
-int TCanvas::TextHeight(const std::string&) {
+int TCanvas::TextHeight() {
   return CurrentFont().Metrics.height();
 }
 

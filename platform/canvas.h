@@ -78,8 +78,10 @@ class TCanvas {
   // then draws the text in Font.Color without antialiasing.
   void TextOut(int x, int y, const std::string& utf8);
   int TextWidth(const std::string& utf8);
-  int TextHeight(const std::string& utf8);
+  // The font's line height: the same for every single-line text.
+  int TextHeight();
 
+  // Test seams: for tests and benchmarks only; the program never calls these.
   // The colour of the device pixel at (x * dpr, y * dpr); clBlack outside the image.
   TColor Pixel(int x, int y) const;
   const QImage& Image() const;
@@ -127,7 +129,6 @@ class TClientArea : public QWidget {
   // Colour the image is erased to before OnPaint runs. Takes effect at the
   // next full repaint.
   void SetBackground(TColor color) { background_ = color; }
-  TColor Background() const { return background_; }
 
   // Runs on a full repaint, after the image was erased. Draws made here go
   // into the image only and reach the screen when the paint event ends.
@@ -135,9 +136,6 @@ class TClientArea : public QWidget {
 
   // Asks for a full repaint, run once the event loop gets to it.
   void Invalidate();
-  bool PaintPending() const { return pending_; }
-  // Runs a pending full repaint now (also when the widget is hidden).
-  void PaintNow();
 
   // While one lives, the draws outside the paint handler reach the screen
   // together when the outermost one ends: one drawing step, one push.
@@ -151,6 +149,13 @@ class TClientArea : public QWidget {
    private:
     TClientArea& area_;
   };
+
+  // Test seams: for tests and benchmarks only; the program never calls these.
+  // True while a full repaint is owed: from the start, an Invalidate or a new
+  // image size until the repaint has run.
+  bool PaintPending() const { return pending_; }
+  // Runs a pending full repaint now (also when the widget is hidden).
+  void PaintNow();
 
  protected:
   bool event(QEvent* event) override;

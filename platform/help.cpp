@@ -7,12 +7,11 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStringList>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWidget>
 #include <map>
 
+#include "platform/helpview.h"
 #include "platform/language.h"
 #include "platform/msgbox.h"
 
@@ -25,15 +24,19 @@ std::vector<std::string>& SearchPathOverride() {
   return dirs;
 }
 
-// Open help windows by help file name, case ignored: "VORLIK.HLP" and
-// "vorlik.hlp" get the same window.
+std::vector<std::string> HelpSearchPath() {
+  if (!SearchPathOverride().empty()) return SearchPathOverride();
+  const QString exeDir = QCoreApplication::applicationDirPath();
+  const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  return {QDir::cleanPath(exeDir + QLatin1String("/../share/") + exeName).toStdString(),
+          exeDir.toStdString()};
+}
+
+// Open help windows by document name, case ignored: "VORLIK.HLP",
+// "vorlik.hlp" and "vorlik.html" get the same window.
 std::map<QString, QPointer<QWidget>>& Windows() {
   static std::map<QString, QPointer<QWidget>> windows;
   return windows;
-}
-
-QString WindowKey(const std::string& helpFile) {
-  return QString::fromStdString(helpFile).toLower();
 }
 
 // "name.hlp" -> "name.html"; a name without an extension gets ".html".
@@ -44,6 +47,19 @@ QString DocumentName(const QString& helpFile) {
     return helpFile.left(helpFile.size() - 4) + QLatin1String(".html");
   if (!base.contains(QLatin1Char('.'))) return helpFile + QLatin1String(".html");
   return helpFile;
+}
+
+QString WindowKey(const std::string& helpFile) {
+  return DocumentName(QString::fromStdString(helpFile)).toLower();
+}
+
+// The document a missing help file stands for: the untranslated one, in the
+// first folder searched.
+QString ExpectedDocument(const std::string& helpFile) {
+  const QString name = DocumentName(QString::fromStdString(helpFile));
+  const std::vector<std::string> path = HelpSearchPath();
+  if (name.contains(QLatin1Char('/')) || path.empty()) return QFileInfo(name).absoluteFilePath();
+  return QDir::cleanPath(QDir(QString::fromStdString(path.front())).filePath(name));
 }
 
 // The document in the interface language first, then the English one:
@@ -113,7 +129,7 @@ QWidget* MakeWindow(QWidget* owner, const QString& document, const QString& fall
   if (owner) new TOwnerWatch(owner->window(), window);
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* browser = new QTextBrowser(window);
+  auto* browser = new THelpView(window);
   browser->setOpenExternalLinks(true);
   layout->addWidget(browser);
 
@@ -132,14 +148,6 @@ QWidget* MakeWindow(QWidget* owner, const QString& document, const QString& fall
 
 void SetHelpSearchPath(std::vector<std::string> dirs) {
   SearchPathOverride() = std::move(dirs);
-}
-
-std::vector<std::string> HelpSearchPath() {
-  if (!SearchPathOverride().empty()) return SearchPathOverride();
-  const QString exeDir = QCoreApplication::applicationDirPath();
-  const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  return {QDir::cleanPath(exeDir + QLatin1String("/../share/") + exeName).toStdString(),
-          exeDir.toStdString()};
 }
 
 QWidget* HelpWindow(const std::string& helpFile) {
@@ -161,11 +169,9 @@ bool WinHelp(QWidget* owner, const std::string& helpFile, unsigned command) {
 
   const QString document = FindDocument(helpFile);
   if (document.isEmpty()) {
-    MessageBox(
-        owner,
-        FillIn(QCoreApplication::translate("THelpWindow", "The help file %1 could not be found."),
-               helpFile),
-        "", MB_OK | MB_ICONEXCLAMATION);
+    WarningBox(owner, FillIn(QCoreApplication::translate("THelpWindow",
+                                                         "The help file %1 could not be found."),
+                             ExpectedDocument(helpFile).toStdString()));
     return false;
   }
   QPointer<QWidget>& window = Windows()[WindowKey(helpFile)];

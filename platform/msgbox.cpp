@@ -14,14 +14,14 @@ TMessageBoxHook& Hook() {
 }
 
 QMessageBox::Icon IconFor(unsigned flags) {
-  switch (flags & 0xF0u) {
-    case 0x10:
+  switch (flags & MB_ICONMASK) {
+    case MB_ICONHAND:
       return QMessageBox::Critical;
     case MB_ICONQUESTION:
       return QMessageBox::Question;
     case MB_ICONEXCLAMATION:
       return QMessageBox::Warning;
-    case 0x40:
+    case MB_ICONASTERISK:
       return QMessageBox::Information;
     default:
       return QMessageBox::NoIcon;
@@ -50,7 +50,7 @@ int MessageBox(QWidget* owner, const std::string& text, const std::string& capti
   // nor place over its owner. The owner keeps the box transient for it.
   box.setWindowModality(Qt::ApplicationModal);
 
-  const bool yesNo = (flags & 0x0Fu) == MB_YESNO;
+  const bool yesNo = (flags & MB_TYPEMASK) == MB_YESNO;
   if (yesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
@@ -63,6 +63,10 @@ int MessageBox(QWidget* owner, const std::string& text, const std::string& capti
   const int pressed = box.exec();
   if (yesNo) return pressed == QMessageBox::Yes ? IDYES : IDNO;
   return IDOK;
+}
+
+void WarningBox(QWidget* owner, const std::string& text) {
+  MessageBox(owner, text, "", MB_WARNING);
 }
 
 }  // namespace plat

@@ -42,7 +42,7 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
   }
   if (Table.Running && !AskCancelGame(owner)) return;
   dialog.ShowModal();
-  if (dialog.Accepted == 0) return;
+  if (!dialog.Confirmed) return;
 
   for (int i = 0; i < kSeats; ++i) {
     const QString typed = dialog.Edit(i)->text();
@@ -67,11 +67,10 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
   for (TSeatKind kind : Table.Kind) empty += kind == skNone ? 1 : 0;
   Table.Running = empty < 3;
   if (!Table.Running) {
-    plat::MessageBox(
+    plat::WarningBox(
         owner,
         //: Shown over the main window when the setup leaves fewer than two seats.
-        QCoreApplication::translate("TForm1", "You need at least two players").toStdString(), "",
-        plat::MB_OK | plat::MB_ICONEXCLAMATION);
+        QCoreApplication::translate("TForm1", "You need at least two players").toStdString());
     // A dropped game may have left play buttons on over a table that may have
     // no live seat: switch them all off and redraw the table as it now is.
     DisableAllButtons();
@@ -85,12 +84,12 @@ bool CloseQuery(QWidget* owner) {
   WriteStrongComputerSetting(StrongComputer());
   if (!Table.Running) return true;
   if (!AskCancelGame(owner)) return false;
-  plat::WinHelp(owner, kHelpFile, plat::HELP_QUIT);
+  plat::WinHelp(owner, kHelpDocument, plat::HELP_QUIT);
   return true;
 }
 
 void HelpContentsCommand(QWidget* owner) {
-  plat::WinHelp(owner, kHelpFile, plat::HELP_CONTENTS);
+  plat::WinHelp(owner, kHelpDocument, plat::HELP_CONTENTS);
 }
 
 void AboutCommand(TInfoDialog& info) {

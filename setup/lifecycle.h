@@ -10,7 +10,8 @@ namespace vorlik {
 class TNewGameDialog;
 class TInfoDialog;
 
-inline constexpr const char* kHelpFile = "vorlik.hlp";
+// The help document, looked up in the help search path (platform/help.h).
+inline constexpr const char* kHelpDocument = "vorlik.html";
 
 // Game, New: asks before dropping a running game, runs the setup dialog and
 // starts the game it describes.

@@ -21,8 +21,9 @@ class TNewGameDialog : public QDialog {
   explicit TNewGameDialog(QWidget* parent = nullptr);
   ~TNewGameDialog() override;
 
-  // 1 after OK, 0 after Cancel or any other way of closing.
-  int Accepted = 0;
+  // Whether the last setup was confirmed: true after OK, false after Cancel
+  // or any other way of closing, and false before the first.
+  bool Confirmed = false;
 
   void FormCreate();
   void OKBtnClick();

@@ -10,6 +10,7 @@
 
 #include "core/calls.h"
 #include "core/table.h"
+#include "window/columns.h"
 #include "window/vorlik95.h"
 
 namespace vorlik {
@@ -51,7 +52,8 @@ QString Caption(const QPushButton* button) {
 
 // Where the scoreboard draws seat i's column.
 QRect SeatColumn(int seat, int top, int bottom) {
-  return QRect(QPoint(160 * seat + 5, top), QPoint(160 * seat + 144, bottom - 1));
+  return QRect(QPoint(SeatColumnCentre(seat) - 70, top),
+               QPoint(SeatColumnCentre(seat) + 69, bottom - 1));
 }
 
 class TTableAccessible;

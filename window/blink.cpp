@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "platform/colors.h"
+#include "window/columns.h"
 #include "window/vorlik95.h"
 
 namespace vorlik {
@@ -32,7 +33,7 @@ void TForm1::Timer1Timer() {
   const std::string text = (blink_.BlinkLiar ? liar : sorry).toStdString();
   const int w = canvas.TextWidth(text);
   canvas.Font.Color = blink_.BlinkOn ? plat::clRed : plat::clGreen;
-  canvas.TextOut(160 * blink_.BlinkSeat + 75 - w / 2, 400, text);
+  canvas.TextOut(SeatColumnCentre(blink_.BlinkSeat) - w / 2, 400, text);
   canvas.Font.Color = plat::clBlack;
   blink_.BlinkOn = !blink_.BlinkOn;
   if (blink_.BlinkTicks == kBlinkTicks) {

@@ -7,6 +7,7 @@
 #include "core/table.h"
 #include "platform/bitmap.h"
 #include "platform/colors.h"
+#include "window/columns.h"
 #include "window/vorlik95.h"
 
 namespace vorlik {
@@ -87,7 +88,7 @@ void TForm1::DrawScoreboard() {
   for (int i = 0; i < kSeats; ++i) {
     if (Table.Kind[i] == skNone) continue;
     canvas.Font.Color = i == Table.Current ? plat::clWhite : plat::clBlack;
-    const int x = 160 * i + 75;
+    const int x = SeatColumnCentre(i);
     canvas.TextOut(x - canvas.TextWidth(Table.Name[i]) / 2, 360, Table.Name[i]);
     const std::string points = std::to_string(Table.Points[i]);
     canvas.TextOut(x - canvas.TextWidth(points) / 2, 380, points);

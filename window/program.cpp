@@ -30,10 +30,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
-    plat::MessageBox(activeWindow(), e.what(), "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    plat::WarningBox(activeWindow(), e.what());
   } catch (...) {
-    plat::MessageBox(activeWindow(), translate("TApplication", "Unexpected error").toStdString(),
-                     "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    plat::WarningBox(activeWindow(), translate("TApplication", "Unexpected error").toStdString());
   }
   return false;
 }
@@ -66,7 +65,7 @@ int RunProgram(int argc, char** argv) {
     form1.show();
     return app.exec();
   } catch (const std::exception& e) {
-    plat::MessageBox(nullptr, e.what(), "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    plat::WarningBox(nullptr, e.what());
     return 1;
   }
 }

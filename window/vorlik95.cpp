@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <algorithm>
 
@@ -51,6 +52,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     more->setAccessibleName(name);
     if (more->menu()) more->menu()->setAccessibleName(name);
   }
+  // F10 opens the first menu, as on the desktops.
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
+  // The keyboard starts on the table, a Tab stop of its own, so a Tab moves
+  // on from there and a screen reader reads the table first.
+  ClientArea().setFocusPolicy(Qt::TabFocus);
+  ClientArea().setFocus(Qt::OtherFocusReason);
   SetWindowOps(this);
   FormCreate();
 }
@@ -152,10 +160,10 @@ void TForm1::FocusTable(bool first) {
 }
 
 void TForm1::FormCreate() {
-  Table.DieX[0] = 65;
-  Table.DieY[0] = 40;
-  Table.DieX[1] = 115;
-  Table.DieY[1] = 155;
+  for (int i = 0; i < 2; ++i) {
+    Table.DieX[i] = kDieStartX[i];
+    Table.DieY[i] = kDieStartY[i];
+  }
   Table.Show[0] = Table.Show[1] = dsCleared;
   Table.Delay = ReadDelaySetting();
   ui_->ShowComputer1->setChecked(Table.Delay == 2);
@@ -191,7 +199,7 @@ void TForm1::New1Click() {
   NewGameCommand(this, *newGame_);
   // A new game starts on the table's first enabled button; after Cancel the
   // keyboard stays where it was, on the table.
-  FocusTable(newGame_->Accepted == 1);
+  FocusTable(newGame_->Confirmed);
 }
 
 void TForm1::Contents1Click() {
@@ -227,15 +235,13 @@ void TForm1::InvalidateWindow() {
 }
 
 void TForm1::ShowWarning(const std::string& text) {
-  plat::MessageBox(this, text, "", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+  plat::WarningBox(this, text);
 }
 
 void TForm1::ShowWinner(const std::string& name) {
   // Screen readers hear the winner while the box is up.
   access_.WinnerShown();
-  //: The message box at the end of a game; %1 is the winner's name.
-  ShowWarning(
-      plat::FillIn(QCoreApplication::translate("TForm1", "...and the winner is: %1 !"), name));
+  ShowWarning(plat::FillIn(QCoreApplication::translate("TForm1", kWinnerPattern), name));
   access_.WinnerHidden();
 }
 

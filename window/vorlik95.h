@@ -65,12 +65,14 @@ class TForm1 : public QMainWindow, public TWindowOps {
 
   plat::TClientArea& ClientArea() const;
   plat::TCanvas& Canvas() const;
-  plat::TTimer& Timer1() { return timer1_; }
   QPushButton* Button(int number) const { return buttons_[number - 1]; }
   QAction* ShowComputerItem() const;
   QAction* StrongComputerItem() const;
-  const TBlinkState& Blink() const { return blink_; }
   const TTableAccess& TableAccess() const { return access_; }
+
+  // Test seams: for tests and benchmarks only; the program never calls these.
+  plat::TTimer& Timer1() { return timer1_; }
+  const TBlinkState& Blink() const { return blink_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -313,7 +313,9 @@ TEST_F(Wayland, WindowAndADecoratedMessageBoxAppear) {
   int rc = -1;
   e2e::Run({DESKTOP_ATSPI_PROBE, "vorlik", "press", "Contents"}, env, &rc);
   ASSERT_EQ(rc, 0);
-  EXPECT_TRUE(WaitForWindows("alert| |1|The help file vorlik.hlp could not be found."));
+  const QString document = QDir::cleanPath(prefix.path() + "/../share/vorlik/vorlik.html");
+  EXPECT_TRUE(
+      WaitForWindows("alert| |1|The help file " + document.toStdString() + " could not be found."));
 
   // The box's warning icon on screen, and above it the box's title bar: a
   // window-modal box would come as a bare sheet, its edge just above.

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <fstream>
+#include <initializer_list>
 #include <thread>
 
 #include "harness.h"
@@ -50,8 +51,10 @@ class KeyboardE2E : public ::testing::Test {
     game.emplace(x, config.path().toStdString());
   }
 
-  // Game, New and Return: the default setup, Oskel against the computer.
-  void NewGameByKeyboard() {
+  // Game, New, the keys from the dialog's first name box on, and the game
+  // that starts with seat index first to throw. By default Return: the
+  // default setup, Oskel against the computer.
+  void NewGameByKeyboard(std::initializer_list<const char*> keys = {"Return"}, int first = 0) {
     game->FocusMain();
     game->Key("ctrl+n");
     const auto dialog = game->WaitForWindow("^New Game Setup$");
@@ -62,10 +65,10 @@ class KeyboardE2E : public ::testing::Test {
           return FocusFrame(Screen(s.Image(), {dialog->X, dialog->Y}), {24, 40, 121, 21});
         },
         "the first name box focused"));
-    game->Key("Return");
+    for (const char* key : keys) game->Key(key);
     ASSERT_TRUE(game->WaitFor(
         [&](const Screen& s) {
-          return SeatToAct(s) == 0 && Enabled(s, kThrow) &&
+          return SeatToAct(s) == first && Enabled(s, kThrow) &&
                  game->Windows("^New Game Setup$").empty();
         },
         "the new game"));
@@ -73,6 +76,27 @@ class KeyboardE2E : public ::testing::Test {
     // trip through the menu lets the program take it before the next key.
     game->FocusMain();
     ASSERT_TRUE(game->Settle());
+  }
+
+  // Space on Throw Dice, and the dice face down.
+  void ThrowBySpace() {
+    game->Key("space");
+    ASSERT_TRUE(game->WaitFor(
+        [&](const Screen& s) { return Enabled(s, kShow) && dice.Two(s, false); }, "the throw"));
+  }
+
+  // After the person's call: the turn is back with seat person once the
+  // computer has called over it ("Liar !" on) or challenged it (a blink).
+  bool ComputersAnswer(int person) {
+    bool blinked = false;
+    return game
+        ->WaitFor(
+            [&](const Screen& t) {
+              blinked |= RedSeat(t) >= 0;
+              return SeatToAct(t) == person && !Enabled(t, kShow) && (Enabled(t, kLiar) || blinked);
+            },
+            "the computer's answer", 20s)
+        .has_value();
   }
 
   // Holds Show Dice with the mouse, as the only pointer use.
@@ -103,21 +127,13 @@ TEST_F(KeyboardE2E, RoundsAgainstTheComputerWithTabSpaceAndReturn) {
     ASSERT_EQ(SeatToAct(s), 0);
     if (!Enabled(s, kLiar)) {
       // A round of Oskel's: the keyboard is on Throw Dice, so Space throws.
-      game->Key("space");
-      ASSERT_TRUE(game->WaitFor(
-          [&](const Screen& t) { return Enabled(t, kShow) && dice.Two(t, false); }, "the throw"));
+      ThrowBySpace();
       LookAtTheDice();
       // Show Dice took the keyboard with the press; Tab goes on to the
       // lowest call, and Return calls it.
       game->Key("Tab");
       game->Key("Return");
-      bool blinked = false;
-      ASSERT_TRUE(game->WaitFor(
-          [&](const Screen& t) {
-            blinked |= RedSeat(t) >= 0;
-            return SeatToAct(t) == 0 && !Enabled(t, kShow) && (Enabled(t, kLiar) || blinked);
-          },
-          "the computer's answer", 20s));
+      ASSERT_TRUE(ComputersAnswer(0));
       continue;
     }
     // The computer's call stands. The keyboard is on the first enabled
@@ -130,6 +146,42 @@ TEST_F(KeyboardE2E, RoundsAgainstTheComputerWithTabSpaceAndReturn) {
     doubted = true;
   }
   EXPECT_TRUE(doubted) << "the computer never let a call stand";
+}
+
+// The seats set up with Tab and the arrows alone: seat 1 empty (Left from
+// Human round to None), seat 2 a person (Left from CPU), seat 3 the computer
+// (Right twice from None), seat 4 empty as it was. The person throws first,
+// and the computer answers the person's call.
+TEST_F(KeyboardE2E, SeatKindsChosenWithTabAndArrows) {
+  NewGameByKeyboard(
+      {"Tab", "Tab", "Tab", "Tab", "Left", "Tab", "Left", "Tab", "Right", "Right", "Return"}, 1);
+  // A seat's name and points, inside the scoreboard frame.
+  const auto ink = [](const Screen& s, int seat) {
+    return s.CountDark(160 * seat + 25, 360, 160 * seat + 125, 398);
+  };
+  const Screen start = game->Shot();
+  for (int seat : {0, 3}) EXPECT_EQ(ink(start, seat), 0) << "seat " << seat + 1 << " is not empty";
+  EXPECT_GT(ink(start, 2), 5) << "seat 3 is empty";
+
+  ThrowBySpace();
+  // Throw Dice, Show Dice, the lowest call.
+  game->Key("Tab");
+  game->Key("Tab");
+  game->Key("Return");
+  EXPECT_TRUE(ComputersAnswer(1));
+}
+
+// F10 opens the first menu, Game, under its title; Escape closes it.
+TEST_F(KeyboardE2E, F10OpensTheGameMenu) {
+  game->FocusMain();
+  ASSERT_TRUE(game->Settle());
+  game->Key("F10");
+  std::optional<WindowBox> menu;
+  ASSERT_TRUE(game->WaitFor([&](const Screen&) { return (menu = game->Menu()).has_value(); },
+                            "a menu to open"));
+  EXPECT_LT(menu->X - game->Window().X, Game::kOptionsTitle - 20) << "not the Game menu";
+  game->Key("Escape");
+  EXPECT_TRUE(game->WaitFor([&](const Screen&) { return !game->Menu(); }, "the menu to close"));
 }
 
 // Return on a focused Cancel cancels the setup, and the game that was

@@ -325,7 +325,7 @@ class TMonkey {
       EXPECT_TRUE(wasRunning) << "Game, New opened no dialog without a game" << Recent();
       return;
     }
-    if (newGame_->Accepted == 0) {
+    if (!newGame_->Confirmed) {
       EXPECT_TRUE(finish >= 7) << Recent();
       return;
     }

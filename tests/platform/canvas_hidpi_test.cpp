@@ -70,7 +70,7 @@ TEST_F(HiDpiCanvasTest, TextIsDrawnAtFullDeviceResolution) {
   canvas.Font.Color = clBlack;
   canvas.Font.Size = 12;
   const std::string text = "Score: 0123456789";
-  const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
+  const int w = canvas.TextWidth(text), h = canvas.TextHeight();
   canvas.TextOut(10, 10, text);
 
   std::set<TColor> colours;

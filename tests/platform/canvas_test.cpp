@@ -88,7 +88,7 @@ TEST_F(CanvasTest, TextOutPaintsOpaqueBoxThenGlyphsInPureColours) {
   canvas.Font.Color = clRed;
   const std::string text = "Hag";
   const int x = 20, y = 30;
-  const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
+  const int w = canvas.TextWidth(text), h = canvas.TextHeight();
   ASSERT_GT(w, 0);
   canvas.TextOut(x, y, text);
 
@@ -109,11 +109,11 @@ TEST_F(CanvasTest, BrushAndFontPersistBetweenCalls) {
   canvas.Font.Color = clWhite;
   canvas.Font.Size = 12;
   canvas.TextOut(10, 10, "X");
-  const int h12 = canvas.TextHeight("X");
+  const int h12 = canvas.TextHeight();
   canvas.FillRect({100, 100, 110, 110});
   EXPECT_EQ(canvas.Pixel(105, 105), kBlue);
   canvas.TextOut(10, 60, "X");
-  EXPECT_EQ(canvas.TextHeight("X"), h12);
+  EXPECT_EQ(canvas.TextHeight(), h12);
   bool white = false;
   for (int py = 60; py < 60 + h12; ++py)
     for (int px = 10; px < 10 + canvas.TextWidth("X"); ++px)
@@ -122,11 +122,11 @@ TEST_F(CanvasTest, BrushAndFontPersistBetweenCalls) {
 }
 
 TEST_F(CanvasTest, MeasuresFollowFontChanges) {
-  const int h8 = canvas.TextHeight("X");
+  const int h8 = canvas.TextHeight();
   canvas.Font.Size = 12;
-  EXPECT_GT(canvas.TextHeight("X"), h8);
+  EXPECT_GT(canvas.TextHeight(), h8);
   canvas.Font.Size = 8;
-  EXPECT_EQ(canvas.TextHeight("X"), h8);
+  EXPECT_EQ(canvas.TextHeight(), h8);
 
   EXPECT_LT(canvas.TextWidth("iii"), canvas.TextWidth("WWW"));
   canvas.Font.Name = "Liberation Mono";

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -84,7 +86,10 @@ TEST_F(HelpTest, EarlierFolderWins) {
 TEST_F(HelpTest, MissingDocumentWarnsAndOpensNothing) {
   EXPECT_FALSE(WinHelp(owner, "vorlik.hlp", HELP_CONTENTS));
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0].text, "The help file vorlik.hlp could not be found.");
+  // The file named is the one that would have been shown: the English
+  // document in the first folder searched.
+  EXPECT_EQ(warnings[0].text, "The help file " + first.filePath("vorlik.html").toStdString() +
+                                  " could not be found.");
   EXPECT_EQ(warnings[0].caption, "");
   EXPECT_EQ(warnings[0].flags, MB_OK | MB_ICONEXCLAMATION);
   EXPECT_EQ(HelpWindow("vorlik.hlp"), nullptr);
@@ -107,6 +112,83 @@ TEST_F(HelpTest, QuitClosesOnlyThatFilesWindow) {
   // The window can be opened again after it was closed.
   ASSERT_TRUE(WinHelp(owner, "a.hlp", HELP_CONTENTS));
   EXPECT_NE(HelpWindow("a.hlp"), nullptr);
+}
+
+TEST_F(HelpTest, EscapeClosesTheWindow) {
+  WriteText(first.filePath("game.html"), "<p>x</p>");
+  ASSERT_TRUE(WinHelp(owner, "game.hlp", HELP_CONTENTS));
+  QWidget* window = HelpWindow("game.hlp");
+  ASSERT_NE(window, nullptr);
+  // From the document, where the keyboard is when the window opens.
+  QWidget* browser = window->findChild<QTextBrowser*>();
+  browser->setFocus();
+  const auto press = [browser](Qt::KeyboardModifiers modifiers) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, modifiers);
+    QApplication::sendEvent(browser, &key);
+  };
+  press(Qt::ShiftModifier);
+  EXPECT_NE(HelpWindow("game.hlp"), nullptr) << "Shift+Escape is not Escape";
+  press(Qt::NoModifier);
+  EXPECT_EQ(HelpWindow("game.hlp"), nullptr);
+}
+
+// A screen reader finds a window and in it a document, both named by the
+// document's title, the document's text, and its headings, list items and
+// paragraphs one by one in reading order.
+TEST_F(HelpTest, ScreenReadersReadADocument) {
+  WriteText(first.filePath("game.html"),
+            "<html><head><title>Game Help</title></head><body><h1>Rules</h1>"
+            "<p>Throw&nbsp;two dice.</p><ul><li>Call</li></ul>"
+            "<table><tr><td>21</td></tr></table><h2>Tips</h2><p>Lie.</p></body></html>");
+  ASSERT_TRUE(WinHelp(owner, "game.html", HELP_CONTENTS));
+  QWidget* window = HelpWindow("game.hlp");
+  ASSERT_NE(window, nullptr) << "the document's own name and the .hlp name are one window";
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("Game Help"));
+
+  QAccessibleInterface* document =
+      QAccessible::queryAccessibleInterface(window->findChild<QTextBrowser*>());
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->role(), QAccessible::Document);
+  EXPECT_EQ(document->text(QAccessible::Name), QStringLiteral("Game Help"));
+  EXPECT_TRUE(document->state().readOnly);
+  QAccessibleTextInterface* text = document->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QString all = text->text(0, text->characterCount());
+  EXPECT_TRUE(all.startsWith(QStringLiteral("Rules\nThrow two dice.\nCall"))) << all.toStdString();
+  EXPECT_TRUE(all.endsWith(QStringLiteral("Tips\nLie."))) << all.toStdString();
+  // Offsets are the document's: the text from an offset is what lies there.
+  const int lie = static_cast<int>(all.indexOf(QStringLiteral("Lie")));
+  EXPECT_EQ(text->text(lie, lie + 3), QStringLiteral("Lie"));
+  text->setCursorPosition(lie);
+  EXPECT_EQ(text->cursorPosition(), lie);
+
+  struct Part {
+    QAccessible::Role role;
+    const char* name;
+  };
+  const std::vector<Part> parts = {
+      {QAccessible::Heading, "Rules"}, {QAccessible::Paragraph, "Throw two dice."},
+      {QAccessible::ListItem, "Call"}, {QAccessible::Paragraph, "21"},
+      {QAccessible::Heading, "Tips"},  {QAccessible::Paragraph, "Lie."}};
+  ASSERT_EQ(document->childCount(), static_cast<int>(parts.size()));
+  for (int i = 0; i < document->childCount(); ++i) {
+    QAccessibleInterface* part = document->child(i);
+    ASSERT_NE(part, nullptr) << i;
+    EXPECT_EQ(part->role(), parts[i].role) << i;
+    EXPECT_EQ(part->text(QAccessible::Name), QString::fromUtf8(parts[i].name)) << i;
+    EXPECT_EQ(part->parent(), document) << i;
+    EXPECT_EQ(document->indexOfChild(part), i);
+    EXPECT_TRUE(document->rect().contains(part->rect().topLeft())) << i;
+  }
+
+  // Another document in the same window: the parts follow it.
+  WriteText(first.filePath("game.html"), "<h1>Other</h1>");
+  ASSERT_TRUE(WinHelp(owner, "game.hlp", HELP_CONTENTS));
+  ASSERT_EQ(document->childCount(), 1);
+  EXPECT_EQ(document->child(0)->text(QAccessible::Name), QStringLiteral("Other"));
 }
 
 TEST_F(HelpTest, WindowGoesAwayWithItsOwner) {

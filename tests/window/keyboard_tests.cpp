@@ -2,10 +2,14 @@
 // Playing from the keyboard: where the focus goes, and what Return, Enter,
 // Space and Tab do, sent to the window as a keyboard would.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -43,6 +47,35 @@ class KeyboardTest : public WindowFixture {
     return d.findChild<QPushButton*>(name);
   }
 };
+
+// At start the keyboard is on the table, from where Tab goes on to the first
+// enabled button once a game runs.
+TEST_F(KeyboardTest, StartsOnTheTableAndTabMovesOn) {
+  EXPECT_EQ(Focus(), &form->ClientArea());
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), &form->ClientArea()) << "with every button off, the table keeps it";
+  StartTable({skHuman, skHuman});
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), form->Button(kThrowButton));
+  // When the game's buttons all go off (its end), the keyboard is back on
+  // the table rather than nowhere.
+  DisableAllButtons();
+  EXPECT_EQ(Focus(), &form->ClientArea());
+}
+
+// F10 opens the first menu, Game; Escape closes it again.
+TEST_F(KeyboardTest, F10OpensTheMenuBar) {
+  // Shortcuts go to the active window only.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Key(Qt::Key_F10);
+  auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(open, nullptr) << "no menu opened";
+  EXPECT_EQ(open, form->menuBar()->actions().value(0)->menu());
+  EXPECT_EQ(open->actions().value(0)->text(), QStringLiteral("&New"));
+  QTest::keyClick(open, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
 
 // Oskel (a person) against Vinta (the computer), from the setup dialog to the
 // person's next turn: Return, Space and Tab only, the mouse only on Show Dice.
@@ -127,7 +160,7 @@ TEST_F(KeyboardTest, ReturnInTheSetupDialog) {
       QTest::keyClick(w, c.key);
     });
     EXPECT_FALSE(newGame->isVisible());
-    EXPECT_EQ(newGame->Accepted, c.accepted ? 1 : 0);
+    EXPECT_EQ(newGame->Confirmed, c.accepted);
     if (c.accepted) {
       EXPECT_EQ(Table.Show[0], dsCleared) << "no new game";
     } else {
@@ -137,6 +170,73 @@ TEST_F(KeyboardTest, ReturnInTheSetupDialog) {
     }
     EXPECT_EQ(Focus(), form->Button(kThrowButton));
   }
+}
+
+// Each row of seat kinds is one Tab stop, entered on its checked choice; the
+// arrows move the choice along the row and round from one end to the other.
+// Every kind set up this way, from the keyboard alone.
+TEST_F(KeyboardTest, SeatKindsByTabAndArrows) {
+  const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(newGame->windowHandle(), k, m);
+  };
+  NewGame([&](TNewGameDialog& d) {
+    ASSERT_EQ(d.focusWidget(), d.Edit(0));
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Tab);  // past the names to row 1, Human
+    EXPECT_EQ(d.focusWidget(), d.Radio(0, 0));
+    key(Qt::Key_Left);  // round to None
+    EXPECT_TRUE(d.Radio(0, 2)->isChecked());
+    EXPECT_EQ(d.focusWidget(), d.Radio(0, 2));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), d.Radio(1, 1)) << "row 2 not entered on its checked CPU";
+    key(Qt::Key_Left);  // Human
+    key(Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), d.Radio(2, 2));
+    key(Qt::Key_Right);  // round to Human
+    key(Qt::Key_Right);  // CPU
+    key(Qt::Key_Tab);
+    key(Qt::Key_Down);  // row 4: None round to Human
+    // Back into row 1, which the focus left on None.
+    for (int i = 0; i < 3; ++i) key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(d.focusWidget(), d.Radio(0, 2));
+    for (int seat = 0; seat < 4; ++seat)
+      EXPECT_EQ(d.Radio(seat, 0)->isChecked() + d.Radio(seat, 1)->isChecked() +
+                    d.Radio(seat, 2)->isChecked(),
+                1)
+          << "seat " << seat + 1;
+    key(Qt::Key_Return);  // the default button, OK
+  });
+  ASSERT_TRUE(Table.Running);
+  EXPECT_EQ(Table.Kind[0], skNone);
+  EXPECT_EQ(Table.Kind[1], skHuman);
+  EXPECT_EQ(Table.Kind[2], skCpu);
+  EXPECT_EQ(Table.Kind[3], skHuman);
+
+  // The next setup keeps the choices; a choice made without the keyboard is
+  // where Tab enters its row, here backwards from OK.
+  NewGame([&](TNewGameDialog& d) {
+    d.Radio(3, 1)->setChecked(true);
+    d.findChild<QPushButton*>("OKBtn")->setFocus();
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(d.focusWidget(), d.Radio(3, 1));
+    key(Qt::Key_Up);  // Human
+    // A press on an unchecked choice let go beside it: the focus is there,
+    // the check is not. Leaving the row gives its Tab stop back to the
+    // check, and Space checks a focused choice.
+    QRadioButton* human = d.Radio(2, 0);
+    QTest::mousePress(human, Qt::LeftButton);
+    QTest::mouseRelease(human, Qt::LeftButton, {}, QPoint(-20, -20));
+    ASSERT_EQ(d.focusWidget(), human);
+    ASSERT_TRUE(d.Radio(2, 1)->isChecked());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(d.focusWidget(), d.Radio(2, 1));
+    human->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(human->isChecked());
+    key(Qt::Key_Escape);
+  });
+  EXPECT_TRUE(newGame->Radio(3, 0)->isChecked());
+  EXPECT_EQ(Table.Kind[3], skHuman) << "a cancelled setup changed the game";
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST_F(SetupTest, CancelAfterAgreeingToDropKeepsTheOldGame) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, "Do you want to cancel the current game ?");
     EXPECT_EQ(boxes[0].Flags, plat::MB_YESNO | plat::MB_ICONQUESTION);
-    EXPECT_EQ(newGame->Accepted, 0);
+    EXPECT_FALSE(newGame->Confirmed);
     EXPECT_TRUE(Table.Running);
     EXPECT_EQ(Table.CallRank, before.CallRank);
     EXPECT_EQ(Table.Current, before.Current);

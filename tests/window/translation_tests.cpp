@@ -404,7 +404,7 @@ TEST_P(TranslatedTest, NoEnglishLeftInWindowsMenusAndMessages) {
   }
   // The winner's name keeps its bytes inside the translated sentence.
   EXPECT_NE(boxes[2].Text.find(Table.Name[0]), std::string::npos) << boxes[2].Text;
-  EXPECT_NE(boxes[3].Text.find("vorlik.hlp"), std::string::npos) << boxes[3].Text;
+  EXPECT_NE(boxes[3].Text.find("vorlik.html"), std::string::npos) << boxes[3].Text;
 }
 
 // Qt's own texts come in the same language: the Yes and No of a question.
