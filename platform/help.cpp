@@ -115,13 +115,6 @@ class TOwnerWatch : public QObject {
   QWidget* help_;
 };
 
-// The help window: a browser filling a top-level window. Its texts, and the
-// viewer's own message, are in its translation context.
-class THelpWindow final : public QWidget {
- public:
-  explicit THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {}
-};
-
 // fallbackTitle: shown when the document has none, "<help file's base name> Help".
 QWidget* MakeWindow(QWidget* owner, const QString& document, const QString& fallbackTitle) {
   auto* window = new THelpWindow(owner);

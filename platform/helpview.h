@@ -9,7 +9,8 @@
 namespace plat {
 
 // A top-level window that Escape closes. Screen readers see it as a window
-// named by its title.
+// named by its title. Its texts, and the viewer's own message, are in its
+// translation context.
 class THelpWindow : public QWidget {
   Q_OBJECT
 
