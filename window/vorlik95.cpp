@@ -121,9 +121,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QPushButton*>(watched);
     if (button && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
         std::find(buttons_.begin(), buttons_.end(), button) != buttons_.end()) {
-      // A held key presses once: its repeats, queued behind the computer's
-      // turns, would otherwise act for the next player.
-      if (!keyEvent->isAutoRepeat()) button->click();
+      // The platform's input rule has already dropped a held key's repeats.
+      button->click();
       return true;
     }
   }
@@ -153,6 +152,10 @@ void TForm1::FormCreate() {
   ui_->ShowComputer1->setChecked(Table.Delay == 2);
   for (TSeatKind& kind : Table.Kind) kind = skNone;
   SeedRandom();
+}
+
+void TForm1::Button3Looked() {
+  if (access_.DiceLooked()) SetButtonEnabled(kThrowButton, false);
 }
 
 void TForm1::ShowComputer1Click() {
