@@ -207,12 +207,10 @@ void GuardInput() {
 }
 
 void Input(QObject* target, std::function<void()> act) {
-  if (Waiting() || !held.empty()) {
-    held.push_back({target, std::move(act)});
-    Arm();
-    return;
-  }
-  if (TakesInput(target)) act();
+  // Always from the event loop, never inside the call that brought it: the
+  // bus gets its answer at once, even when the action opens a modal box.
+  held.push_back({target, std::move(act)});
+  Arm();
 }
 
 bool TakesInput(const QObject* target) {

@@ -26,9 +26,9 @@ namespace plat {
 // presses once. Safe to call more than once.
 void GuardInput();
 
-// An action from outside on target (a widget or a QAction): runs act now,
-// or later while a wait runs or earlier input is still held. act runs only
-// if TakesInput(target) holds when its turn comes.
+// An action from outside on target (a widget or a QAction): act runs from
+// the event loop as soon as no wait runs, after any input held before it,
+// and only if TakesInput(target) holds when its turn comes.
 void Input(QObject* target, std::function<void()> act);
 
 // True when target takes input now: it still exists, it and its parents are
