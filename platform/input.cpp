@@ -103,13 +103,14 @@ class TKeyGuard final : public QObject {
       case QEvent::ShortcutOverride:
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!Repeat(*key) || Typing(*key)) return false;
+        if (!Judge(*key) || Typing(*key)) return false;
         // An accepted override keeps the repeat from any shortcut too.
         event->accept();
         return true;
       }
       case QEvent::KeyRelease: {
         const auto* key = static_cast<const QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && stroke_.Key == key->key()) stroke_.Valid = false;
         if (!key->isAutoRepeat()) {
           released_[Id(*key)] = key->timestamp();
           down_.remove(Id(*key));
@@ -127,6 +128,19 @@ class TKeyGuard final : public QObject {
  private:
   static qint64 Id(const QKeyEvent& key) {
     return key.nativeScanCode() ? qint64(key.nativeScanCode()) : (qint64(1) << 32) + key.key();
+  }
+
+  // A key stroke reaches the program several times: as shortcut checks and
+  // as the press, each going on to its receiver's parents. Only the first
+  // check carries the window system's time; the others, which Qt leaves at
+  // 0, take its verdict.
+  bool Judge(const QKeyEvent& key) {
+    if (key.isAutoRepeat()) return true;
+    // Qt's later copies may lack the scan code too: the key tells them.
+    if (key.timestamp() == 0 && stroke_.Valid && stroke_.Key == key.key()) return stroke_.Repeat;
+    const bool repeat = Repeat(key);
+    stroke_ = {true, key.key(), repeat};
+    return repeat;
   }
 
   bool Repeat(const QKeyEvent& key) {
@@ -171,6 +185,11 @@ class TKeyGuard final : public QObject {
     }
   }
 
+  struct TStroke {
+    bool Valid = false;
+    int Key = 0;  // Qt::Key
+    bool Repeat = false;
+  } stroke_;
   // Longer than any keyboard's delay before its first repeat.
   static constexpr quint64 kSilence = 2000;
   struct TDown {

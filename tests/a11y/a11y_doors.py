@@ -101,8 +101,12 @@ def action_index(acc, name):
                   f"{[action.getName(i) for i in range(action.nActions)]}")
 
 
-def grab_focus(acc):
+def grab_focus(g, acc):
+    """The keyboard to acc; there is no window manager to give the window
+    the keyboard, so that comes first."""
+    g.program.focus_window("TALVO! Vorlik")
     timed(f"the focus on {acc.name!r}", acc.queryComponent().grabFocus)
+    wait_until(lambda: state(acc, r.pyatspi.STATE_FOCUSED), f"the focus on {acc.name!r}")
 
 
 class Game:
@@ -253,7 +257,6 @@ def call(binary, display):
 
 
 def hold(g, key, seconds):
-    g.program.focus_window("TALVO! Vorlik")
     g.program.xdotool("keydown", key)
     time.sleep(seconds)
     g.program.xdotool("keyup", key)
@@ -272,8 +275,7 @@ def keys(binary, display):
         # At rest: Oskel holds Return on 31; Vinta's turn must stay untouched.
         press(g.button("Throw Dice"))
         wait_until(lambda: enabled(g.button("31")), "the calls enabled")
-        grab_focus(g.button("31"))
-        wait_until(lambda: state(g.button("31"), r.pyatspi.STATE_FOCUSED), "the focus on 31")
+        grab_focus(g, g.button("31"))
         hold(g, "Return", 4)
         wait_until(lambda: g.read()["call"][0] == "Standing call: 31", "the call of 31")
         time.sleep(0.5)
@@ -285,9 +287,7 @@ def keys(binary, display):
         # turn; Oskel's turn must stay untouched.
         press(g.button("Throw Dice"))
         wait_until(lambda: enabled(g.button("Show Dice")), "Vinta's throw")
-        grab_focus(g.button("32"))
-        wait_until(lambda: state(g.button("32"), r.pyatspi.STATE_FOCUSED), "the focus on 32")
-        g.program.focus_window("TALVO! Vorlik")
+        grab_focus(g, g.button("32"))
         g.program.xdotool("keydown", "Return")
         wait_until(lambda: g.turn() == "Parvo to act", "Parvo's turn")
         wait_until(lambda: g.turn() == "Oskel to act", "Oskel's turn", timeout=30)
@@ -378,16 +378,12 @@ def game(binary, display):
             if rank >= 13:
                 # Doubt it, from the keyboard.
                 liar = g.button("Liar !")
-                grab_focus(liar)
-                wait_until(lambda: state(liar, r.pyatspi.STATE_FOCUSED), "the focus on Liar !")
-                g.program.focus_window("TALVO! Vorlik")
+                grab_focus(g, liar)
                 g.program.key("Return")
                 wait_until(lambda: g.box() or g.read()["call"][0] == "No call stands",
                            "the challenge")
                 continue
-            grab_focus(throw)
-            wait_until(lambda: state(throw, r.pyatspi.STATE_FOCUSED), "the focus on Throw Dice")
-            g.program.focus_window("TALVO! Vorlik")
+            grab_focus(g, throw)
             g.program.key("space")
             wait_until(lambda: enabled(g.button("Show Dice")), "the throw")
             a, b = look(g)
