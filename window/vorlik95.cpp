@@ -155,7 +155,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button3Looked() {
-  if (access_.DiceLooked()) SetButtonEnabled(kThrowButton, false);
+  // Through the core, which keeps track of what it set.
+  if (access_.DiceLooked()) vorlik::SetButtonEnabled(kThrowButton, false);
 }
 
 void TForm1::ShowComputer1Click() {

@@ -106,7 +106,12 @@ def grab_focus(g, acc):
     the keyboard, so that comes first."""
     g.program.focus_window("TALVO! Vorlik")
     timed(f"the focus on {acc.name!r}", acc.queryComponent().grabFocus)
-    wait_until(lambda: state(acc, r.pyatspi.STATE_FOCUSED), f"the focus on {acc.name!r}")
+    try:
+        wait_until(lambda: state(acc, r.pyatspi.STATE_FOCUSED), f"the focus on {acc.name!r}")
+    except Failure:
+        acc.clear_cache()
+        print("focus failed:", acc.name, acc.getState().getStates(), g.read())
+        raise
 
 
 class Game:
@@ -319,7 +324,10 @@ def rank_of(a, b):
 def no_faces(g, when):
     """Nothing names a face: the dice, the look, Show Dice's description."""
     parts = g.read()
-    r.hidden_dice_unnamed(parts) if parts["die1"][1] else None
+    # A challenge shows both dice to everybody for its reveal.
+    reveal = all(r.FACE_UP.match(parts[k][0]) for k in ("die1", "die2"))
+    if parts["die1"][1] and not reveal:
+        r.hidden_dice_unnamed(parts)
     look = g.table.node.getChildAtIndex(7)
     look.clear_cache()
     check(not showing_(look) and not FACES.match(look.name or ""),
@@ -366,9 +374,16 @@ def game(binary, display):
         while True:
             rounds += 1
             check(rounds < 80, "no winner after 80 turns")
-            box = wait_until(lambda: g.box() or (g.turn() == "Oskel to act" and (
-                enabled(throw) or enabled(g.button("Liar !")))), "Oskel's turn or the winner",
-                timeout=30)
+            try:
+                box = wait_until(lambda: g.box() or (g.turn() == "Oskel to act" and (
+                    enabled(throw) or enabled(g.button("Liar !")))),
+                    "Oskel's turn or the winner", timeout=30)
+            except Failure:
+                print(g.read(), [(b.name, enabled(b)) for b in walk(g.table.node)
+                                 if b.getRoleName() == "push button"],
+                      [(w.getRoleName(), w.name) for w in (g.program.app.getChildAtIndex(i)
+                       for i in range(g.program.app.childCount))])
+                raise
             if isinstance(box, tuple):
                 break
             no_faces(g, "before the throw")
@@ -388,10 +403,12 @@ def game(binary, display):
             wait_until(lambda: enabled(g.button("Show Dice")), "the throw")
             a, b = look(g)
             mine = rank_of(a, b)
+            print(f"{standing}: Oskel sees {a} and {b}", flush=True)
             # The truth when it beats the call, else the lowest bluff.
             call_rank = mine if mine > rank else rank + 1
             press(g.button(CALLS[call_rank - 1]))
-            wait_until(lambda: g.box() or g.turn() != "Oskel to act", "the call")
+            # The call ends the look (the computer may answer at once).
+            wait_until(lambda: g.box() or not enabled(g.button("Show Dice")), "the call")
             if g.box():
                 break
             no_faces(g, "after the call")
