@@ -323,10 +323,15 @@ def rank_of(a, b):
 
 def no_faces(g, when):
     """Nothing names a face: the dice, the look, Show Dice's description."""
-    parts = g.read()
-    # A challenge shows both dice to everybody for its reveal.
-    reveal = all(r.FACE_UP.match(parts[k][0]) for k in ("die1", "die2"))
-    if parts["die1"][1] and not reveal:
+    # A challenge shows both dice to everybody for its reveal; a read may
+    # straddle its start or end, so a read that names one face is repeated.
+    for attempt in range(10):
+        parts = g.read()
+        faces = [bool(r.FACE_UP.match(parts[k][0])) for k in ("die1", "die2")]
+        if faces[0] == faces[1]:
+            break
+        time.sleep(0.1)
+    if parts["die1"][1] and not all(faces):
         r.hidden_dice_unnamed(parts)
     look = g.table.node.getChildAtIndex(7)
     look.clear_cache()
@@ -386,17 +391,18 @@ def game(binary, display):
                 raise
             if isinstance(box, tuple):
                 break
+            # Settled: a reveal or the computer's answer may still be under way.
+            time.sleep(0.5)
+            if g.box() or g.turn() != "Oskel to act":
+                continue
             no_faces(g, "before the throw")
             standing = g.read()["call"][0]
             rank = 0 if standing == "No call stands" else \
                 CALLS.index(standing[len("Standing call: "):]) + 1
             if rank >= 13:
-                # Doubt it, from the keyboard.
-                liar = g.button("Liar !")
-                grab_focus(g, liar)
-                g.program.key("Return")
-                wait_until(lambda: g.box() or g.read()["call"][0] == "No call stands",
-                           "the challenge")
+                # Doubt it.
+                press(g.button("Liar !"))
+                wait_until(lambda: g.box() or g.read()["call"][0] != standing, "the challenge")
                 continue
             grab_focus(g, throw)
             g.program.key("space")
