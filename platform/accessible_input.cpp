@@ -57,7 +57,15 @@ QWidget* OwnerOf(QAction* action) {
 // An item of a menu or of the menu bar.
 class TActionAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
-  TActionAccessible(QAction* action, QWidget* owner) : action_(action), owner_(owner) {}
+  TActionAccessible(QAction* action, QWidget* owner) : action_(action), owner_(owner) {
+    // A screen reader hears the check mark come and go.
+    QObject::connect(action, &QAction::toggled, action, [action] {
+      QAccessible::State changed;
+      changed.checked = true;
+      QAccessibleStateChangeEvent event(action, changed);
+      QAccessible::updateAccessibility(&event);
+    });
+  }
 
   bool isValid() const override { return action_ && owner_; }
   QObject* object() const override { return action_; }
