@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <deque>
 #include <utility>
 
@@ -97,6 +99,13 @@ class TKeyGuard final : public QObject {
  public:
   using QObject::QObject;
 
+  // A key the window system saw released, even where Qt drops the release
+  // (it does for a window a modal box blocks).
+  void Released(quint32 scanCode) { down_.remove(qint64(scanCode)); }
+  // Only where repeats come without releases does a press of a key still
+  // down count as a repeat; elsewhere Qt marks repeats itself.
+  void TrackKeysDown() { trackDown_ = true; }
+
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
@@ -145,6 +154,7 @@ class TKeyGuard final : public QObject {
 
   bool Repeat(const QKeyEvent& key) {
     if (key.isAutoRepeat()) return true;
+    if (!trackDown_) return false;
     const qint64 id = Id(key);
     const quint64 at = key.timestamp();
     const auto down = down_.find(id);
@@ -196,33 +206,66 @@ class TKeyGuard final : public QObject {
     quint64 Pressed;
     quint64 Last;
   };
+  bool trackDown_ = false;
   QHash<qint64, TDown> down_;
   QHash<qint64, quint64> released_;
 };
 
-void DetectableRepeats() {
+#if VORLIK_HAVE_XCB_XKB
+// Every key release of the X server, before Qt decides where it goes.
+class TReleaseWatch final : public QAbstractNativeEventFilter {
+ public:
+  explicit TReleaseWatch(TKeyGuard& guard) : guard_(guard) {}
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) == XCB_KEY_RELEASE)
+      guard_.Released(reinterpret_cast<const xcb_key_release_event_t*>(event)->detail);
+    return false;
+  }
+
+ private:
+  TKeyGuard& guard_;
+};
+#endif
+
+// True if the X server now sends a held key's repeats without releases.
+bool DetectableRepeats() {
 #if VORLIK_HAVE_XCB_XKB
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->connection()) return;
+  if (!x11 || !x11->connection()) return false;
   xcb_connection_t* c = x11->connection();
   const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(c, &xcb_xkb_id);
-  if (!xkb || !xkb->present) return;
+  if (!xkb || !xkb->present) return false;
   const std::uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-  xcb_discard_reply(
-      c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0).sequence);
-  xcb_flush(c);
+  xcb_xkb_per_client_flags_reply_t* reply = xcb_xkb_per_client_flags_reply(
+      c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr);
+  const bool set = reply && (reply->value & flag);
+  std::free(reply);
+  return set;
+#else
+  return false;
 #endif
 }
 
 }  // namespace
+
+static TKeyGuard* keyGuard = nullptr;
 
 void GuardInput() {
   static bool guarded = false;
   if (guarded || !QCoreApplication::instance()) return;
   guarded = true;
   InstallAccessibleInput();
-  QCoreApplication::instance()->installEventFilter(new TKeyGuard(QCoreApplication::instance()));
-  DetectableRepeats();
+  auto* keys = keyGuard = new TKeyGuard(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(keys);
+  if (DetectableRepeats()) {
+    keys->TrackKeysDown();
+#if VORLIK_HAVE_XCB_XKB
+    static TReleaseWatch releases(*keys);
+    QCoreApplication::instance()->installNativeEventFilter(&releases);
+#endif
+  }
 }
 
 void Input(QObject* target, std::function<void()> act) {
@@ -253,6 +296,10 @@ bool BlockedByModal(const QWidget* w) {
   if (modal->windowModality() == Qt::WindowModal)
     return modal->parentWidget() && Owns(top, ShownIn(modal->parentWidget()));
   return true;
+}
+
+void TrackKeysDown() {
+  if (keyGuard) keyGuard->TrackKeysDown();
 }
 
 int HeldInput() {

@@ -41,4 +41,9 @@ bool BlockedByModal(const QWidget* w);
 // Input held for later, for tests.
 int HeldInput();
 
+// Counts a press of a key still down as a repeat. GuardInput does it where
+// the window system sends repeats without releases (X); tests without an X
+// server ask for it.
+void TrackKeysDown();
+
 }  // namespace plat

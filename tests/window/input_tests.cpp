@@ -118,6 +118,7 @@ TEST_F(InputTest, ShowComputerCarriesItsCheckedState) {
 // The window system's repeats of a key held down, which come without a
 // release between them, press once; the next real press presses again.
 TEST_F(InputTest, HeldKeyPressesOnce) {
+  plat::TrackKeysDown();  // as on X
   StartTable({skHuman, skHuman});
   QPushButton* throwDice = form->Button(kThrowButton);
   int throws = 0;
