@@ -93,8 +93,9 @@ bool WidgetTakesInput(const QWidget* w) {
 // still down never act, whether Qt marks them as repeats or not: on X11 the
 // server is asked for detectable repeats (no release between them), and a
 // press of a key already down is a repeat unless it comes after a long
-// silence (its release went to another program). Text boxes keep their
-// repeats for typing, but not for the keys that act (Return, Escape, Tab).
+// silence (its release went to another program); elsewhere (Wayland) Qt
+// makes the repeats itself and marks them. Text boxes keep their repeats
+// for typing, but not for the keys that act (Return, Escape, Tab).
 class TKeyGuard final : public QObject {
  public:
   using QObject::QObject;
@@ -120,10 +121,7 @@ class TKeyGuard final : public QObject {
       case QEvent::KeyRelease: {
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (!key->isAutoRepeat() && stroke_.Key == key->key()) stroke_.Valid = false;
-        if (!key->isAutoRepeat()) {
-          released_[Id(*key)] = key->timestamp();
-          down_.remove(Id(*key));
-        }
+        if (!key->isAutoRepeat()) down_.remove(Id(*key));
         return key->isAutoRepeat() && !Typing(*key);
       }
       case QEvent::ApplicationDeactivate:
@@ -167,13 +165,6 @@ class TKeyGuard final : public QObject {
       down->Pressed = at;
       return false;
     }
-    // Without detectable repeats X sends a release with each repeat, at the
-    // repeat's own time.
-    const auto release = released_.find(id);
-    if (key.nativeScanCode() && at != 0 && release != released_.end() && *release == at) {
-      down_.insert(id, {0, at});
-      return true;
-    }
     down_.insert(id, {at, at});
     return false;
   }
@@ -208,7 +199,6 @@ class TKeyGuard final : public QObject {
   };
   bool trackDown_ = false;
   QHash<qint64, TDown> down_;
-  QHash<qint64, quint64> released_;
 };
 
 #if VORLIK_HAVE_XCB_XKB
