@@ -109,8 +109,7 @@ def grab_focus(g, acc):
     try:
         wait_until(lambda: state(acc, r.pyatspi.STATE_FOCUSED), f"the focus on {acc.name!r}")
     except Failure:
-        acc.clear_cache()
-        print("focus failed:", acc.name, acc.getState().getStates(), g.read())
+        g.tell_state()
         raise
 
 
@@ -143,6 +142,14 @@ class Game:
 
     def button(self, name):
         return self.table.button(name)
+
+    def tell_state(self):
+        """What the table, its buttons and the windows were, for a failure."""
+        print(self.read(), file=sys.stderr)
+        print([(b.name, enabled(b)) for b in walk(self.table.node)
+               if b.getRoleName() == "push button"], file=sys.stderr)
+        print([(w.getRoleName(), w.name) for w in (self.program.app.getChildAtIndex(i)
+               for i in range(self.program.app.childCount))], file=sys.stderr)
 
     def box(self):
         """The message box that is up, as (accessible, its text), or None."""
@@ -384,10 +391,7 @@ def game(binary, display):
                     enabled(throw) or enabled(g.button("Liar !")))),
                     "Oskel's turn or the winner", timeout=30)
             except Failure:
-                print(g.read(), [(b.name, enabled(b)) for b in walk(g.table.node)
-                                 if b.getRoleName() == "push button"],
-                      [(w.getRoleName(), w.name) for w in (g.program.app.getChildAtIndex(i)
-                       for i in range(g.program.app.childCount))])
+                g.tell_state()
                 raise
             if isinstance(box, tuple):
                 break
