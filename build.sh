@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool x11-apps x11-utils imagemagick libxcb1-dev
+  xvfb xauth xdotool x11-apps x11-utils imagemagick libxcb1-dev libxcb-xkb-dev x11-xserver-utils
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file
   debhelper fakeroot lintian

@@ -10,6 +10,8 @@
 
 #include "core/calls.h"
 #include "core/table.h"
+#include "platform/accessible_input.h"
+#include "platform/input.h"
 #include "window/columns.h"
 #include "window/vorlik95.h"
 
@@ -17,10 +19,10 @@ namespace vorlik {
 
 namespace {
 
-constexpr int kTopParts = 7;  // the parts that are direct children of the table
+constexpr int kTopParts = 8;  // the parts that are direct children of the table
 constexpr TTablePart kTop[kTopParts] = {
-    TTablePart::Turn,       TTablePart::Die1,    TTablePart::Die2,  TTablePart::Call,
-    TTablePart::Scoreboard, TTablePart::Outcome, TTablePart::Winner};
+    TTablePart::Turn,       TTablePart::Die1,    TTablePart::Die2,   TTablePart::Call,
+    TTablePart::Scoreboard, TTablePart::Outcome, TTablePart::Winner, TTablePart::Look};
 
 int Index(TTablePart part) {
   return static_cast<int>(part);
@@ -184,6 +186,7 @@ QAccessible::Role TPartAccessible::role() const {
       return QAccessible::Grouping;
     case TTablePart::Outcome:
     case TTablePart::Winner:
+    case TTablePart::Look:
       return QAccessible::AlertMessage;
     default:
       return QAccessible::StaticText;
@@ -197,9 +200,36 @@ QAccessible::State TPartAccessible::state() const {
   return state;
 }
 
+// Show Dice: its press looks at the dice for a screen reader, and its
+// description carries the faces while its holder sees them.
+class TShowDiceAccessible final : public plat::TButtonAccessible {
+ public:
+  using TButtonAccessible::TButtonAccessible;
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Description) return TButtonAccessible::text(t);
+    const TForm1* form = Form();
+    return form ? form->TableAccess().ShowDiceDescription() : QString();
+  }
+
+ protected:
+  void Press() override {
+    if (TForm1* form = Form()) form->Button3Looked();
+  }
+
+ private:
+  TForm1* Form() const { return qobject_cast<TForm1*>(widget()->window()); }
+};
+
 QAccessibleInterface* TableFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("plat::TClientArea") || !object || !object->isWidgetType())
+  if (!object || !object->isWidgetType()) return nullptr;
+  if (className == QLatin1String("QPushButton")) {
+    auto* button = static_cast<QWidget*>(object);
+    if (button->objectName() == QLatin1String("Button3") && qobject_cast<TForm1*>(button->window()))
+      return new TShowDiceAccessible(button);
     return nullptr;
+  }
+  if (className != QLatin1String("plat::TClientArea")) return nullptr;
   auto* area = static_cast<QWidget*>(object);
   if (!qobject_cast<TForm1*>(area->parentWidget())) return nullptr;
   return new TTableAccessible(area);
@@ -214,6 +244,8 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 
 TTableAccess::TTableAccess(const TForm1& form) : form_(form) {
   static const bool installed = [] {
+    // The platform's interfaces first, so that the table's come before them.
+    plat::GuardInput();
     QAccessible::installFactory(TableFactory);
     return true;
   }();
@@ -229,6 +261,7 @@ void TTableAccess::TableDrawn() {
     picture_.Die[i] = QRect(Table.DieX[i], Table.DieY[i], kDieSize, kDieSize);
   }
   picture_.CallRank = Table.CallRank;
+  UpdateLook();
   Announce(before);
 }
 
@@ -240,6 +273,7 @@ void TTableAccess::ScoreboardDrawn() {
     picture_.Points[i] = Table.Points[i];
   }
   picture_.Current = Table.Current;
+  UpdateLook();
   Announce(before);
 }
 
@@ -251,6 +285,7 @@ void TTableAccess::Repainted() {
   picture_.Show[0] = picture_.Show[1] = dsCleared;
   picture_.Face[0] = picture_.Face[1] = 0;
   picture_.CallRank = 0;
+  UpdateLook();
   Announce(before);
 }
 
@@ -285,6 +320,42 @@ void TTableAccess::WinnerHidden() {
   const TPicture before = picture_;
   picture_.WinnerShown = false;
   Announce(before);
+}
+
+bool TTableAccess::DiceLooked() {
+  const TPicture before = picture_;
+  UpdateLook();
+  const bool thrown = Table.Show[0] == dsHidden && Table.Show[1] == dsHidden;
+  if (!Table.Running || Table.Kind[Table.Current] != skHuman || !thrown ||
+      !form_.Button(kShowButton)->isEnabled())
+    return false;
+  picture_.Looked[0] = Table.Die[0];
+  picture_.Looked[1] = Table.Die[1];
+  picture_.LookedSeat = Table.Current;
+  // Told again at every press, even when nothing changed.
+  Announce(before, TTablePart::Look);
+  return true;
+}
+
+void TTableAccess::UpdateLook() {
+  picture_.ShowDiceEnabled = form_.Button(kShowButton)->isEnabled();
+  if (picture_.Looked[0] == 0) return;
+  const bool stillToCall = Table.Running && Table.Current == picture_.LookedSeat &&
+                           Table.Kind[Table.Current] == skHuman && picture_.ShowDiceEnabled &&
+                           Table.Show[0] != dsCleared;
+  if (!stillToCall) picture_.Looked[0] = picture_.Looked[1] = 0;
+}
+
+QString TTableAccess::ShowDiceDescription() const {
+  return ShowDiceDescriptionOf(picture_);
+}
+
+QString TTableAccess::ShowDiceDescriptionOf(const TPicture& p) {
+  if (!p.ShowDiceEnabled) return {};
+  const int* faces = p.Looked[0] ? p.Looked : p.Face[0] && p.Face[1] ? p.Face : nullptr;
+  if (!faces) return {};
+  return QCoreApplication::translate("TTableAccess", "Your dice: %1 and %2")
+      .arg(QString::number(faces[0]), QString::number(faces[1]));
 }
 
 QString TTableAccess::Name() const {
@@ -337,6 +408,8 @@ bool TTableAccess::ShownIn(const TPicture& p, TTablePart part) {
       return p.OutcomeShown;
     case TTablePart::Winner:
       return p.WinnerShown;
+    case TTablePart::Look:
+      return p.Looked[0] != 0;
     case TTablePart::Turn:
     case TTablePart::Scoreboard:
       return true;
@@ -383,6 +456,11 @@ QString TTableAccess::TextOf(const TPicture& p, TTablePart part) const {
         return QCoreApplication::translate("TTableAccess", "No winner yet");
       return QCoreApplication::translate("TTableAccess", "%1 wins the game.")
           .arg(FromUtf8(p.WinnerName));
+    case TTablePart::Look:
+      if (p.Looked[0] == 0)
+        return QCoreApplication::translate("TTableAccess", "Your dice are face down");
+      return QCoreApplication::translate("TTableAccess", "Your dice: %1 and %2")
+          .arg(QString::number(p.Looked[0]), QString::number(p.Looked[1]));
     default: {
       const int seat = SeatOf(part);
       if (!p.Seated[seat])
@@ -425,6 +503,11 @@ void TTableAccess::Announce(const TPicture& before, std::optional<TTablePart> al
   }
   if (DescriptionOf(before) != DescriptionOf(picture_))
     Send(table, QAccessible::DescriptionChanged);
+  // Show Dice keeps the focus while its holder looks: its description speaks.
+  if (ShowDiceDescriptionOf(before) != ShowDiceDescriptionOf(picture_))
+    if (QAccessibleInterface* show =
+            QAccessible::queryAccessibleInterface(form_.Button(kShowButton)))
+      Send(show, QAccessible::DescriptionChanged);
 }
 
 }  // namespace vorlik

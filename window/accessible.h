@@ -3,7 +3,10 @@
 // What a screen reader learns of the drawn table. The window reports each
 // drawing step; this keeps the picture as last drawn, serves it through Qt's
 // accessibility interfaces and announces its changes. A die's face is kept
-// only while the die is drawn face up, so hidden dice can never be read.
+// only while the die is drawn face up, so hidden dice can never be read, or
+// while a screen reader has looked at them for the person to act, until the
+// call: Show Dice's accessible press tells that person the faces without
+// showing them to the room.
 
 #include <QRect>
 #include <QString>
@@ -28,8 +31,9 @@ enum class TTablePart {
   Seat4,
   Outcome,
   Winner,
+  Look,  // the faces told to the person to act, from the press to the call
 };
-inline constexpr int kTablePartCount = 11;
+inline constexpr int kTablePartCount = 12;
 
 class TTableAccess {
  public:
@@ -45,6 +49,12 @@ class TTableAccess {
   // While the winner message is up: the one live seat left has won.
   void WinnerShown();
   void WinnerHidden();
+  // Show Dice's accessible press: tells the faces to the person to act, if
+  // that person has thrown and not yet called. True if it told them.
+  bool DiceLooked();
+  // Show Dice's description: the faces while its holder sees them (the mouse
+  // holds it, or a screen reader looked), else empty.
+  QString ShowDiceDescription() const;
 
   QString Name() const;
   // The turn, the standing call and the dice in one line.
@@ -73,11 +83,18 @@ class TTableAccess {
     bool WinnerShown = false;
     int WinnerSeat = 0;
     std::string WinnerName;
+    bool ShowDiceEnabled = false;
+    int Looked[2] = {0, 0};  // 0 unless told to the person to act
+    int LookedSeat = 0;
   };
 
   QString TextOf(const TPicture& p, TTablePart part) const;
   static bool ShownIn(const TPicture& p, TTablePart part);
   QString DescriptionOf(const TPicture& p) const;
+  static QString ShowDiceDescriptionOf(const TPicture& p);
+  // What the table says of the person's look, as it stands now: a look
+  // lasts while that person may still call.
+  void UpdateLook();
   // Tells the screen reader what changed since before; an alert part is
   // announced even when its text stayed the same.
   void Announce(const TPicture& before, std::optional<TTablePart> alert = std::nullopt) const;

@@ -137,9 +137,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QPushButton*>(watched);
     if (button && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
         std::find(buttons_.begin(), buttons_.end(), button) != buttons_.end()) {
-      // A held key presses once: its repeats, queued behind the computer's
-      // turns, would otherwise act for the next player.
-      if (!keyEvent->isAutoRepeat()) button->click();
+      // The platform's input rule has already dropped a held key's repeats.
+      button->click();
       return true;
     }
   }
@@ -171,6 +170,11 @@ void TForm1::FormCreate() {
   ui_->StrongComputer1->setChecked(StrongComputer());
   for (TSeatKind& kind : Table.Kind) kind = skNone;
   SeedRandom();
+}
+
+void TForm1::Button3Looked() {
+  // Through the core, which keeps track of what it set.
+  if (access_.DiceLooked()) vorlik::SetButtonEnabled(kThrowButton, false);
 }
 
 void TForm1::ShowComputer1Click() {

@@ -43,6 +43,9 @@ class TForm1 : public QMainWindow, public TWindowOps {
   void SetDialogs(TNewGameDialog* newGame, TInfoDialog* info);
 
   void FormCreate();
+  // Show Dice pressed through the accessibility bus: a look at the dice for
+  // a screen reader only, which ends the seat's throwing as a look does.
+  void Button3Looked();
   void FormPaint();
   void Timer1Timer();
   void ShowComputer1Click();

@@ -414,6 +414,14 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
         <source>Sorry! %1 loses a point. The dice were %2 and %3.</source>
         <translation>Pech! %1 verliert einen Punkt. Die Würfel zeigten %2 und %3.</translation>
     </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>Ihre Würfel: %1 und %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>Ihre Würfel liegen verdeckt</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

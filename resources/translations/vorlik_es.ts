@@ -414,6 +414,14 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
         <source>%1, points: %2</source>
         <translation>%1, puntos: %2</translation>
     </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>Sus dados: %1 y %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>Sus dados están boca abajo</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

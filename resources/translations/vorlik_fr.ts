@@ -414,6 +414,14 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
         <source>Sorry! %1 loses a point. The dice were %2 and %3.</source>
         <translation>Raté&#xa0;! %1 perd un point. Les dés montraient %2 et %3.</translation>
     </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>Vos dés : %1 et %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>Vos dés sont face cachée</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

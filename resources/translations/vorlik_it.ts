@@ -414,6 +414,14 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
         <source>%1, points: %2</source>
         <translation>%1, punti: %2</translation>
     </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>I suoi dadi: %1 e %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>I suoi dadi sono coperti</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

@@ -414,6 +414,14 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
         <source>%1, points: %2</source>
         <translation>%1, punten: %2</translation>
     </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>Uw stenen: %1 en %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>Uw stenen liggen verdekt</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

@@ -414,6 +414,14 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
         <source>%1, points: %2</source>
         <translation>%1, pontos: %2</translation>
     </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>Seus dados: %1 e %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>Seus dados estão virados para baixo</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

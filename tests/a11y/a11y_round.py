@@ -84,6 +84,19 @@ def pump():
             context.iteration(False)
 
 
+def use_bus():
+    """Imports pyatspi once the accessibility bus is up (it reads the bus's
+    address when imported) and starts listening for the program's events."""
+    global pyatspi, GLib
+    import pyatspi as atspi_module
+    from gi.repository import GLib as glib_module
+    pyatspi, GLib = atspi_module, glib_module
+    for kind in ("object:state-changed:showing", "object:property-change:accessible-name",
+                 "object:property-change:accessible-description"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    return pyatspi
+
+
 def on_event(event):
     try:
         source = event.source
@@ -267,13 +280,7 @@ def play(binary):
     program = None
     try:
         wait_until(lambda: bus_has("org.a11y.Bus"), "the accessibility bus")
-        global pyatspi, GLib
-        import pyatspi as atspi_module
-        from gi.repository import GLib as glib_module
-        pyatspi, GLib = atspi_module, glib_module
-        for kind in ("object:state-changed:showing", "object:property-change:accessible-name",
-                     "object:property-change:accessible-description"):
-            pyatspi.Registry.registerEventListener(on_event, kind)
+        use_bus()
 
         program = Program(binary, display, home)
         frame = wait_until(lambda: program.window("TALVO! Vorlik", "frame"), "the main window")

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+// Every way into the window obeys the game's order: accessibility actions
+// wait out a wait and are judged when handled, a modal box refuses them for
+// what it blocks, a held key presses once, and Show Dice's accessible press
+// tells the faces to the person to act only.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+
+#include "fixture.h"
+#include "platform/input.h"
+#include "platform/wait.h"
+
+namespace vorlik::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class InputTest : public WindowFixture {
+ protected:
+  static QAccessibleInterface* Iface(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o);
+  }
+  static void Press(QObject* o) {
+    Iface(o)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  }
+  // Lets held input through, as the event loop does once no wait runs.
+  static void Settle() {
+    for (int i = 0; i < 10 && plat::HeldInput() > 0; ++i) QCoreApplication::processEvents();
+  }
+  // The look is the last of the table's parts, before its buttons.
+  QAccessibleInterface* LookIface() const { return Iface(&form->ClientArea())->child(7); }
+  QString Look() const { return LookIface()->text(QAccessible::Name); }
+  bool LookShown() const { return !LookIface()->state().invisible; }
+  QString ShowDiceDescription() const {
+    return Iface(form->Button(kShowButton))->text(QAccessible::Description);
+  }
+};
+
+// A press that comes during a wait acts after it, if its button is still
+// enabled by then; one disabled meanwhile does nothing.
+TEST_F(InputTest, ActionsDuringAWaitActAfterItIfStillEnabled) {
+  for (const bool disabledMeanwhile : {false, true}) {
+    SCOPED_TRACE(disabledMeanwhile ? "disabled during the wait" : "enabled throughout");
+    StartTable({skHuman, skHuman});
+    QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+    QPushButton* lowest = form->Button(ButtonOfRank(1));
+    ASSERT_TRUE(lowest->isEnabled());
+    int rankDuringWait = -1;
+    // Posted calls are delivered during a wait, as the bus's are.
+    QMetaObject::invokeMethod(
+        form.get(),
+        [&] {
+          Press(lowest);
+          QMetaObject::invokeMethod(
+              form.get(),
+              [&] {
+                rankDuringWait = Table.CallRank;
+                if (disabledMeanwhile) lowest->setEnabled(false);
+              },
+              Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    plat::Wait(200ms);
+    EXPECT_EQ(rankDuringWait, 0) << "the press acted during the wait";
+    EXPECT_EQ(plat::HeldInput(), 1);
+    Settle();
+    EXPECT_EQ(Table.CallRank, disabledMeanwhile ? 0 : 1);
+    EXPECT_EQ(plat::HeldInput(), 0);
+  }
+}
+
+// Under a modal box the window it blocks takes no accessibility action, the
+// box's own buttons do; once it is gone the window acts again.
+TEST_F(InputTest, ModalBoxRefusesActionsOnWhatItBlocks) {
+  StartTable({skHuman, skHuman});
+  QDialog box(form.get());
+  box.setWindowModality(Qt::ApplicationModal);
+  auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+  int okPressed = 0;
+  QObject::connect(ok, &QPushButton::clicked, [&] { ++okPressed; });
+  box.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &box);
+
+  Press(form->Button(kThrowButton));
+  Press(form->ShowComputerItem());
+  Press(ok);
+  Settle();
+  EXPECT_EQ(Table.Show[0], dsCleared) << "Throw Dice acted under the box";
+  EXPECT_EQ(Table.Delay, 2) << "Show Computer acted under the box";
+  EXPECT_EQ(okPressed, 1) << "the box's own button";
+
+  box.hide();
+  Press(form->Button(kThrowButton));
+  Settle();
+  EXPECT_EQ(Table.Show[0], dsHidden) << "no throw once the box was gone";
+}
+
+// Show Computer is a check box in the menu with its checked state.
+TEST_F(InputTest, ShowComputerCarriesItsCheckedState) {
+  QAccessibleInterface* item = Iface(form->ShowComputerItem());
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->role(), QAccessible::CheckBox);
+  EXPECT_TRUE(item->state().checkable);
+  const bool before = item->state().checked;
+  EXPECT_EQ(before, Table.Delay == 2);
+  Press(form->ShowComputerItem());
+  Settle();
+  EXPECT_NE(item->state().checked, before);
+  EXPECT_EQ(item->text(QAccessible::Name), "Show Computer");
+}
+
+// The window system's repeats of a key held down, which come without a
+// release between them, press once; the next real press presses again.
+TEST_F(InputTest, HeldKeyPressesOnce) {
+  plat::TrackKeysDown();  // as on X
+  StartTable({skHuman, skHuman});
+  QPushButton* throwDice = form->Button(kThrowButton);
+  int throws = 0;
+  QObject::connect(throwDice, &QPushButton::clicked, [&] { ++throws; });
+  throwDice->setFocus();
+  const auto key = [&](QEvent::Type type, quint64 at, bool flagged = false) {
+    QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"), flagged);
+    event.setTimestamp(at);
+    QCoreApplication::sendEvent(throwDice, &event);
+  };
+  key(QEvent::KeyPress, 10000);
+  for (quint64 at = 10500; at < 13000; at += 40) key(QEvent::KeyPress, at);
+  key(QEvent::KeyPress, 13100, true);  // a repeat as Qt marks it
+  key(QEvent::KeyRelease, 13200);
+  EXPECT_EQ(throws, 1);
+  key(QEvent::KeyPress, 14000);
+  key(QEvent::KeyRelease, 14100);
+  EXPECT_EQ(throws, 2);
+}
+
+// Show Dice's accessible press tells the faces to the person to act, after
+// the throw and until the call, without turning the dice for the room; it
+// ends the throwing, as a look does.
+TEST_F(InputTest, ShowDiceTellsThePersonToActOnly) {
+  StartTable({skHuman, skHuman});
+  ASSERT_FALSE(form->Button(kShowButton)->isEnabled());
+  // Before the throw Show Dice offers no press.
+  EXPECT_FALSE(Iface(form->Button(kShowButton))
+                   ->actionInterface()
+                   ->actionNames()
+                   .contains(QAccessibleActionInterface::pressAction()));
+  random.script = {4, 1, 0, 0, 100, 0};  // faces 5 and 2
+  QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  EXPECT_FALSE(LookShown());
+  EXPECT_TRUE(ShowDiceDescription().isEmpty());
+
+  Press(form->Button(kShowButton));
+  Settle();
+  EXPECT_TRUE(LookShown());
+  EXPECT_EQ(Look(), "Your dice: 5 and 2");
+  EXPECT_EQ(ShowDiceDescription(), "Your dice: 5 and 2");
+  EXPECT_EQ(Table.Show[0], dsHidden) << "the room saw the dice";
+  EXPECT_FALSE(form->Button(kThrowButton)->isEnabled()) << "throwing again after a look";
+
+  QTest::mouseClick(form->Button(ButtonOfRank(6)), Qt::LeftButton);
+  EXPECT_FALSE(LookShown());
+  EXPECT_FALSE(Look().contains(u'5'));
+  EXPECT_TRUE(ShowDiceDescription().isEmpty());
+  EXPECT_TRUE(form->Button(kThrowButton)->isEnabled());
+
+  // A computer's thrown dice are never told, even with Show Dice enabled.
+  QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  Table.Kind[Table.Current] = skCpu;
+  Press(form->Button(kShowButton));
+  Settle();
+  EXPECT_FALSE(LookShown());
+  EXPECT_TRUE(ShowDiceDescription().isEmpty());
+}
+
+// While the mouse holds Show Dice its description carries the faces.
+TEST_F(InputTest, ShowDiceHeldByTheMouseDescribesTheFaces) {
+  StartTable({skHuman, skHuman});
+  random.script = {2, 5, 0, 0, 100, 0};  // faces 3 and 6
+  QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  QTest::mousePress(form->Button(kShowButton), Qt::LeftButton);
+  EXPECT_EQ(ShowDiceDescription(), "Your dice: 3 and 6");
+  QTest::mouseRelease(form->Button(kShowButton), Qt::LeftButton);
+  EXPECT_TRUE(ShowDiceDescription().isEmpty());
+  EXPECT_FALSE(LookShown()) << "the mouse's look is not announced";
+}
+
+}  // namespace
+}  // namespace vorlik::test
