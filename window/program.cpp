@@ -39,9 +39,12 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 QIcon ApplicationIcon() {
+  // Each size given is decoded and sent to the window system with every
+  // window shown: only the small ones a window is drawn with (see
+  // window/CMakeLists.txt).
   QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.talvo.Vorlik.png").arg(size),
+  for (int size : {16, 22, 24, 32, 48, 64})
+    icon.addFile(QStringLiteral(":/window-icon/%1x%1/apps/org.talvo.Vorlik.png").arg(size),
                  QSize(size, size));
   return icon;
 }
