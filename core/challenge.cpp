@@ -11,11 +11,13 @@
 namespace vorlik {
 
 void Pause() {
+  // Most pauses of a computer's game are none at all: no clock is read.
+  if (Table.Delay <= 0) return;
   // Counts the clock's forward steps only: a step backwards (the clock being
   // set right) cannot stretch the pause past its length and one second, and a
   // step forwards ends it.
   std::int64_t last = Clock().NowSeconds();
-  std::uint64_t left = Table.Delay > 0 ? static_cast<std::uint64_t>(Table.Delay) : 0;
+  std::uint64_t left = static_cast<std::uint64_t>(Table.Delay);
   for (;;) {
     const std::int64_t now = Clock().NowSeconds();
     if (now > last) {
