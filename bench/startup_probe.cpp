@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/wayland.h"
 #include "setup/info.h"
 #include "setup/newgame.h"
 #include "window/program.h"
@@ -83,9 +84,13 @@ int main(int argc, char** argv) {
     return 2;
   const bool game = std::strcmp(argv[1], "vorlik") == 0;
   const TOwnSettings settings;
-  if (game) QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
+  if (game) {
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
+    plat::PrepareForWayland();
+  }
   QApplication app(argc, argv);
   if (game) {
+    plat::KeepGlDriverUnloaded();
     app.setApplicationName(QStringLiteral("vorlik"));
     app.setApplicationDisplayName(QString());
     app.setWindowIcon(vorlik::ApplicationIcon());

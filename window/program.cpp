@@ -14,6 +14,7 @@
 #include "platform/language.h"
 #include "platform/msgbox.h"
 #include "platform/wait.h"
+#include "platform/wayland.h"
 #include "setup/info.h"
 #include "setup/newgame.h"
 #include "window/vorlik95.h"
@@ -90,7 +91,9 @@ QIcon ApplicationIcon() {
 
 int RunProgram(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
+  plat::PrepareForWayland();
   TApplication app(argc, argv);
+  plat::KeepGlDriverUnloaded();
   app.setApplicationName(QStringLiteral("vorlik"));
   app.setApplicationDisplayName(QString());
   plat::InstallTranslations(QStringLiteral(":/translations"), QStringLiteral("vorlik"));
