@@ -170,7 +170,11 @@ def probe_main(args):
 
         def on_event(event):
             try:
-                if event.source.get_role_name() == "alert":
+                # The winner's box is a window of its own; a challenge's
+                # outcome on the table is an alert too, inside the main window.
+                source = event.source
+                if (source.get_role_name() == "alert" and source.get_parent() is not None
+                        and source.get_parent().get_role_name() == "application"):
                     done["cpu"] = cpu_seconds(pid)
                     Atspi.event_quit()
             except GLib.Error:
