@@ -2,7 +2,9 @@
 // Starts a window and quits as soon as its first paint has completed, for
 // gui_bench to time and weigh as a separate process.
 //   startup_probe vorlik   the main window and dialogs, made as the program does
-//   startup_probe bare     a plain QMainWindow of the same size
+//   startup_probe bare     a plain QMainWindow of the same size and, as the
+//                          game makes its two dialogs at start, two plain
+//                          hidden QDialogs: the same count of windows
 // Either way it reads and writes settings in a fresh folder of its own,
 // removed on exit, never the user's.
 // On success it prints its peak resident size in KiB (VmHWM). The parent's
@@ -10,6 +12,7 @@
 // the process it was spawned from.
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
     return PrintPeakAndReturn(app.exec());
   }
   QMainWindow window;
+  QDialog first(&window), second(&window);
   window.menuBar()->addMenu(QStringLiteral("&Game"));
   auto* central = new QWidget(&window);
   window.setCentralWidget(central);
