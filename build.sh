@@ -30,8 +30,39 @@ install_missing() {
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # At first boot the automatic updates often hold the package manager: apt
+  # waits for its lock up to this long instead of failing at once.
+  local wait=(-o DPkg::Lock::Timeout="$LOCK_TIMEOUT")
+  if lock_busy; then
+    echo "The package manager is busy (another apt or dpkg is running);" \
+      "waiting up to $LOCK_TIMEOUT seconds for it to finish..."
+  fi
+  if ! "${sudo[@]}" apt-get "${wait[@]}" update -qq ||
+    ! DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait[@]}" install -y -qq \
+      --no-install-recommends "${missing[@]}"; then
+    if lock_busy; then
+      echo "build.sh: the package manager was still busy after $LOCK_TIMEOUT seconds." \
+        "Wait for the other apt or dpkg to finish (or set LOCK_TIMEOUT longer) and run" \
+        "this again." >&2
+    else
+      echo "build.sh: could not install: ${missing[*]} (see apt's message above)." >&2
+    fi
+    exit 1
+  fi
+}
+
+# Seconds to wait for another apt or dpkg to let go of the package manager.
+LOCK_TIMEOUT=${LOCK_TIMEOUT:-600}
+
+# True while another process holds dpkg's or apt's lock (a POSIX lock, which
+# /proc/locks lists by inode, so no permission on the file is needed).
+lock_busy() {
+  local lock inode
+  for lock in /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock; do
+    inode=$(stat -c %i "$lock" 2>/dev/null) || continue
+    grep -q ":$inode " /proc/locks 2>/dev/null && return 0
+  done
+  return 1
 }
 
 configure() {

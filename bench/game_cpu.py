@@ -2,126 +2,204 @@
 # SPDX-License-Identifier: MIT
 """CPU seconds of whole four-computer games through the real window.
 
-Plays games of four computer seats with Show Computer off, each in its own
-Xvfb, and counts the CPU time the program and the X server spend from OK in
-the setup dialog to the winner's message. Given two programs (say, a build of
-an older commit and this one) it plays them in turn, the same number of games
-each, and prints the ratio of their totals in this one run.
+Plays games of four computer seats with Show Computer off, each program in
+its own Xvfb, and counts the CPU time the program and its X server spend from
+OK in the setup dialog to the winner's message. Given two programs (say, a
+build of an older commit and this one) it plays them in pairs: both started
+in the same wall-clock second, so both seed their dice alike and play the
+same game, and both playing at once, so both see the same machine. The
+order of the two OKs alternates from pair to pair. It prints each pair's
+ratios and their min and median.
 
-    bench/game_cpu.py [--games N] NEW_PROGRAM [OLD_PROGRAM]
+    bench/game_cpu.py [--pairs N] NEW_PROGRAM [OLD_PROGRAM]
 
-Needs Xvfb and xdotool (see build.sh).
+Needs Xvfb, xdotool, xev and xprop (see build.sh).
 """
 
 import argparse
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
-TICK = os.sysconf("SC_CLK_TCK")
-
-
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICK  # utime + stime
+    """CPU time of every thread of a process, to the nanosecond (the clock
+    ticks of /proc/PID/stat are 10 ms, a tenth of a game)."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except FileNotFoundError:
+            pass  # a thread that ended meanwhile
+    return total / 1e9
 
 
-def xdotool(env, *args):
-    return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True,
+def run(env, *args):
+    return subprocess.run(list(args), env=env, capture_output=True, text=True,
                           timeout=20).stdout
 
 
-def wait_for(what, test, timeout=120, every=0.05):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = test()
-        if value:
-            return value
-        time.sleep(every)
-    raise RuntimeError(f"timed out waiting for {what}")
+class Table:
+    """One program in an Xvfb of its own, up to its setup dialog's OK."""
 
-
-def windows(env, title):
-    return xdotool(env, "search", "--onlyvisible", "--name", title).split()
-
-
-def geometry(env, wid):
-    out = {}
-    for line in xdotool(env, "getwindowgeometry", "--shell", wid).splitlines():
-        key, _, value = line.partition("=")
-        out[key] = int(value) if value.lstrip("-").isdigit() else value
-    return out
-
-
-def play(program):
-    """One game; returns (program CPU s, X server CPU s, wall s)."""
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write_fd,),
-                            stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as f:
-        display = ":" + f.readline().strip()
-    with tempfile.TemporaryDirectory() as config:
-        with open(os.path.join(config, "vorlik.ini"), "w") as ini:
+    def __init__(self, program):
+        self.program = program
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                                      "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_fd,),
+                                     stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            display = ":" + f.readline().strip()
+        self.config = tempfile.TemporaryDirectory()
+        with open(os.path.join(self.config.name, "vorlik.ini"), "w") as ini:
             ini.write("[Game]\nDelay=0\n")  # Show Computer off
-        env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config,
-                   XDG_RUNTIME_DIR=config, QT_QPA_PLATFORM="xcb")
-        game = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
-        try:
-            main = wait_for("the main window", lambda: windows(env, "^TALVO! Vorlik$"))[0]
-            time.sleep(1)
-            xdotool(env, "windowfocus", "--sync", main)
-            xdotool(env, "key", "alt+g")
-            time.sleep(0.5)
-            xdotool(env, "key", "n")
-            dialog = wait_for("the setup dialog", lambda: windows(env, "^New Game Setup$"))[0]
-            time.sleep(0.5)
-            d = geometry(env, dialog)
-            for seat in range(4):  # the computer column of each seat's row
-                xdotool(env, "mousemove", str(d["X"] + 240), str(d["Y"] + 48 + 32 * seat),
-                        "click", "1")
-            time.sleep(0.3)
-            program_before, x_before = cpu_seconds(game.pid), cpu_seconds(xvfb.pid)
-            start = time.monotonic()
-            xdotool(env, "mousemove", str(d["X"] + 132), str(d["Y"] + 208), "click", "1")
-            # Seldom: each look costs the X server a little too.
-            wait_for("the winner's message", lambda: windows(env, "^ $"), timeout=300, every=0.5)
-            wall = time.monotonic() - start
-            return (cpu_seconds(game.pid) - program_before, cpu_seconds(xvfb.pid) - x_before,
-                    wall)
-        finally:
-            game.kill()
-            game.wait()
-            xvfb.terminate()
-            xvfb.wait()
+        self.env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=self.config.name,
+                        XDG_RUNTIME_DIR=self.config.name, QT_QPA_PLATFORM="xcb")
+        # Every window mapped on the screen, as the X server reports it: the
+        # winner's box is waited for by this event, never by asking around.
+        self.maps = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                                     env=self.env, stdout=subprocess.PIPE, text=True,
+                                     stderr=subprocess.DEVNULL)
+        self.game = None
+
+    def start(self):
+        self.game = subprocess.Popen([self.program], env=self.env, stderr=subprocess.DEVNULL)
+
+    def next_map(self, deadline):
+        """The id of the next window mapped, or None past the deadline."""
+        while time.monotonic() < deadline:
+            line = self.maps.stdout.readline()
+            if not line:
+                return None
+            if line.startswith("MapNotify event"):
+                # "    event 0x..., window 0x..., override NO" on the next line.
+                detail = self.maps.stdout.readline()
+                for part in detail.split(","):
+                    part = part.strip()
+                    if part.startswith("window "):
+                        return part.split()[1]
+        return None
+
+    def wait_for_title(self, title, timeout=120):
+        deadline = time.monotonic() + timeout
+        while True:
+            wid = self.next_map(deadline)
+            if wid is None:
+                raise RuntimeError(f"{self.program}: no window titled {title!r}")
+            name = run(self.env, "xprop", "-id", wid, "WM_NAME")
+            if f'= "{title}"' in name:
+                return wid
+
+    def geometry(self, wid):
+        out = {}
+        for line in run(self.env, "xdotool", "getwindowgeometry", "--shell", wid).splitlines():
+            key, _, value = line.partition("=")
+            out[key] = int(value) if value.lstrip("-").isdigit() else value
+        return out
+
+    def set_up(self, main):
+        run(self.env, "xdotool", "windowfocus", "--sync", main)
+        run(self.env, "xdotool", "key", "ctrl+n")
+        dialog = self.wait_for_title("New Game Setup")
+        time.sleep(0.5)
+        d = self.geometry(dialog)
+        for seat in range(4):  # the computer column of each seat's row
+            run(self.env, "xdotool", "mousemove", str(d["X"] + 240), str(d["Y"] + 48 + 32 * seat),
+                "click", "1")
+        time.sleep(0.3)
+        self.ok = (str(d["X"] + 132), str(d["Y"] + 208))
+
+    def play(self, result):
+        """Clicks OK and waits for the winner; fills result with the figures."""
+        before = cpu_seconds(self.game.pid), cpu_seconds(self.xvfb.pid)
+        start = time.monotonic()
+        run(self.env, "xdotool", "mousemove", *self.ok, "click", "1")
+        self.wait_for_title(" ", timeout=300)
+        result["wall"] = time.monotonic() - start
+        result["program"] = cpu_seconds(self.game.pid) - before[0]
+        result["x"] = cpu_seconds(self.xvfb.pid) - before[1]
+
+    def close(self):
+        for p in (self.game, self.maps):
+            if p:
+                p.kill()
+                p.wait()
+        self.xvfb.terminate()
+        self.xvfb.wait()
+        self.config.cleanup()
+
+
+def play_pair(programs, first):
+    """Plays one game on each program at once; results in program order."""
+    tables = [Table(p) for p in programs]
+    try:
+        for attempt in range(5):
+            # Just past a second's start, so both windows are up (and both
+            # seeds read) before it ends.
+            time.sleep(1.05 - time.time() % 1.0)
+            second = int(time.time())
+            for t in tables:
+                t.start()
+            mains = [t.wait_for_title("TALVO! Vorlik") for t in tables]
+            if int(time.time()) == second:
+                break
+            for t in tables:
+                t.game.kill()
+                t.game.wait()
+        else:
+            raise RuntimeError("could not start both programs within one second")
+        time.sleep(1)
+        for t, main in zip(tables, mains):
+            t.set_up(main)
+        results = [{} for _ in tables]
+        order = list(range(len(tables)))
+        if first:
+            order.reverse()
+        threads = [threading.Thread(target=tables[i].play, args=(results[i],)) for i in order]
+        for th in threads:
+            th.start()
+        for th in threads:
+            th.join()
+        if any(not r for r in results):
+            raise RuntimeError("a game did not end")
+        return results
+    finally:
+        for t in tables:
+            t.close()
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--games", type=int, default=3)
+    parser.add_argument("--pairs", type=int, default=6)
     parser.add_argument("programs", nargs="+")
     args = parser.parse_args()
-    totals = {p: [0.0, 0.0, 0.0] for p in args.programs}
-    for i in range(args.games):
-        for program in args.programs:
-            cpu, x, wall = play(program)
-            print(f"game {i + 1} {program}: program {cpu:.2f} s, X server {x:.2f} s, "
-                  f"wall {wall:.1f} s", flush=True)
-            for k, v in enumerate((cpu, x, wall)):
-                totals[program][k] += v
-    for program, (cpu, x, wall) in totals.items():
-        print(f"{program}: {args.games} games, program {cpu:.2f} s, X server {x:.2f} s, "
-              f"wall {wall:.1f} s")
+    if len(args.programs) > 2:
+        parser.error("one program, or two to compare")
+    ratios = {"program": [], "X server": [], "both": []}
+    for i in range(args.pairs):
+        results = play_pair(args.programs, first=i % 2 == 1)
+        for program, r in zip(args.programs, results):
+            print(f"pair {i + 1} {program}: program {r['program']:.3f} s, "
+                  f"X server {r['x']:.3f} s, wall {r['wall']:.1f} s", flush=True)
+        if len(results) == 2:
+            new, old = results
+            # The same game lasts as long on both sides: its reveals set the pace.
+            if abs(new["wall"] - old["wall"]) > 1.5:
+                print(f"pair {i + 1}: the two games differ ({new['wall']:.1f} s against "
+                      f"{old['wall']:.1f} s)", flush=True)
+            ratios["program"].append(new["program"] / old["program"])
+            ratios["X server"].append(new["x"] / old["x"])
+            ratios["both"].append((new["program"] + new["x"]) / (old["program"] + old["x"]))
     if len(args.programs) == 2:
-        new, old = (totals[p] for p in args.programs)
-        both = lambda t: t[0] + t[1]
-        print(f"ratio {args.programs[0]} / {args.programs[1]} (one run): "
-              f"program {new[0] / old[0]:.3f}, X server {new[1] / old[1]:.3f}, "
-              f"both {both(new) / both(old):.3f}")
+        print(f"ratio {args.programs[0]} / {args.programs[1]}, {args.pairs} pairs in one run "
+              "(min / median):")
+        for name, values in ratios.items():
+            print(f"  {name:9} {min(values):.3f} / {statistics.median(values):.3f}")
     return 0
 
 

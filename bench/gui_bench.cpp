@@ -12,12 +12,15 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,130 +70,215 @@ struct TWindow {
   std::unique_ptr<TForm1> form;
 };
 
-// The floor: one fill of the whole canvas, which reaches the screen at once.
-void BM_FloorFillAndCopy(benchmark::State& state) {
-  TWindow w;
-  plat::TCanvas& canvas = w.form->Canvas();
-  for (auto _ : state) {
-    canvas.Brush.Color = plat::clGreen;
-    canvas.FillRect({0, 0, 640, 480});
+// A window of the table's size with an image of its own and no children:
+// what the floors fill and push to the screen, so that a floor is that
+// operation alone, never a repaint of the buttons over the table.
+class TFloorWindow final : public QWidget {
+ public:
+  TFloorWindow() : image_(640, 480, QImage::Format_RGB32) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    image_.fill(Qt::black);
+    resize(632, 435);
+    show();
+    if (!QTest::qWaitForWindowExposed(this)) std::abort();
   }
-}
-BENCHMARK(BM_FloorFillAndCopy);
-
-void BM_FullRepaint(benchmark::State& state) {
-  TWindow w;
-  for (auto _ : state) {
-    w.form->ClientArea().Invalidate();
-    w.form->ClientArea().PaintNow();
-  }
-}
-BENCHMARK(BM_FullRepaint);
-
-// A drawing step with no repaint pending, or with one pending all along, as
-// during a chain of computer turns (nothing runs the event loop here).
-void DrawStep(benchmark::State& state, void (TForm1::*step)(), bool pending) {
-  TWindow w;
-  if (pending) w.form->ClientArea().Invalidate();
-  for (auto _ : state) (w.form.get()->*step)();
-  if (w.form->ClientArea().PaintPending() != pending) state.SkipWithError("repaint state changed");
-}
-void BM_DrawTable(benchmark::State& state) {
-  DrawStep(state, &TForm1::DrawTable, false);
-}
-void BM_DrawTablePending(benchmark::State& state) {
-  DrawStep(state, &TForm1::DrawTable, true);
-}
-void BM_DrawScoreboard(benchmark::State& state) {
-  DrawStep(state, &TForm1::DrawScoreboard, false);
-}
-void BM_DrawScoreboardPending(benchmark::State& state) {
-  DrawStep(state, &TForm1::DrawScoreboard, true);
-}
-// A shared host slows single runs now and then: each figure is the median of five.
-BENCHMARK(BM_DrawTable)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawTablePending)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawScoreboard)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawScoreboardPending)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// Floors of the same shape: the areas the step draws, filled and pushed to
-// the screen once. DrawTable draws the two dice and the call box with its two
-// texts above; DrawScoreboard draws within its one green box.
-void BM_FloorTable(benchmark::State& state) {
-  TWindow w;
-  plat::TCanvas& canvas = w.form->Canvas();
-  for (auto _ : state) {
-    const plat::TClientArea::TDrawStep once(w.form->ClientArea());
-    canvas.Brush.Color = plat::clGreen;
-    for (int i = 0; i < 2; ++i)
-      canvas.FillRect({Table.DieX[i], Table.DieY[i], Table.DieX[i] + 50, Table.DieY[i] + 50});
-    canvas.FillRect({490, 265, 620, 320});
-  }
-}
-void BM_FloorScoreboard(benchmark::State& state) {
-  TWindow w;
-  plat::TCanvas& canvas = w.form->Canvas();
-  for (auto _ : state) {
-    canvas.Brush.Color = plat::clGreen;
-    canvas.FillRect({20, 361, 610, 409});
-  }
-}
-BENCHMARK(BM_FloorTable)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FloorScoreboard)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// One start of the probe to its first completed paint: wall time, and the
-// peak resident size the probe reports as a counter.
-void StartUp(benchmark::State& state, const char* mode) {
-  double peakKiB = 0;
-  std::vector<double> times;
-  for (auto _ : state) {
-    char* argv[] = {const_cast<char*>(VORLIK_STARTUP_PROBE), const_cast<char*>(mode), nullptr};
-    int out[2];
-    if (pipe(out) != 0) {
-      state.SkipWithError("pipe");
-      return;
+  // Fills the rectangles with green and pushes them to the screen at once.
+  void FillAndPush(std::initializer_list<QRect> rects) {
+    QRegion region;
+    {
+      QPainter p(&image_);
+      for (const QRect& r : rects) {
+        p.fillRect(r, QColor(0, 128, 0));
+        region += r;
+      }
     }
-    // Qt's start-up notes would clutter the table.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buf[64];
-    for (ssize_t n; rc == 0 && (n = read(out[0], buf, sizeof buf)) > 0;)
-      text.append(buf, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    if (rc == 0) waitpid(pid, &status, 0);
-    const auto t1 = std::chrono::steady_clock::now();
-    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
+    repaint(region);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter p(this);
+    for (const QRect& r : event->region()) p.drawImage(r, image_, r);
+  }
+
+ private:
+  QImage image_;
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+double Min(const std::vector<double>& v) {
+  return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+// The spread of a figure over the rounds of one run.
+void Spread(benchmark::State& state, const std::string& name, const std::vector<double>& v) {
+  state.counters[name + "_min"] = Min(v);
+  state.counters[name + "_median"] = Median(v);
+}
+
+// Runs a, then b, batch times each, once per iteration, so that both see the
+// same machine: ABAB... The time is a's; "ratio" is a / b per round.
+void Interleaved(benchmark::State& state, const std::function<void()>& a,
+                 const std::function<void()>& b, int batch) {
+  using clock = std::chrono::steady_clock;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const auto t0 = clock::now();
+    for (int i = 0; i < batch; ++i) a();
+    const auto t1 = clock::now();
+    for (int i = 0; i < batch; ++i) b();
+    const auto t2 = clock::now();
+    const double ta = std::chrono::duration<double>(t1 - t0).count();
+    const double tb = std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(ta / batch);
+    if (tb > 0) ratios.push_back(ta / tb);
+  }
+  Spread(state, "ratio", ratios);
+}
+constexpr int kRounds = 30;
+constexpr int kBatch = 100;
+
+void BM_FullRepaintVsFloor(benchmark::State& state) {
+  TWindow w;
+  TFloorWindow floor;
+  Interleaved(
+      state,
+      [&] {
+        w.form->ClientArea().Invalidate();
+        w.form->ClientArea().PaintNow();
+      },
+      [&] { floor.FillAndPush({QRect(0, 0, 640, 480)}); }, kBatch);
+}
+BENCHMARK(BM_FullRepaintVsFloor)->UseManualTime()->Iterations(kRounds);
+
+// DrawTable draws the two dice and the call box with its two texts above;
+// its floor fills and pushes those areas. DrawScoreboard draws within its
+// one green box.
+void BM_DrawTableVsFloor(benchmark::State& state) {
+  TWindow w;
+  TFloorWindow floor;
+  const QRect die0(Table.DieX[0], Table.DieY[0], kDieSize, kDieSize);
+  const QRect die1(Table.DieX[1], Table.DieY[1], kDieSize, kDieSize);
+  Interleaved(
+      state, [&] { w.form->DrawTable(); },
+      [&] {
+        floor.FillAndPush({die0, die1, QRect(490, 265, 130, 55)});
+      },
+      kBatch);
+}
+BENCHMARK(BM_DrawTableVsFloor)->UseManualTime()->Iterations(kRounds);
+
+void BM_DrawScoreboardVsFloor(benchmark::State& state) {
+  TWindow w;
+  TFloorWindow floor;
+  Interleaved(
+      state, [&] { w.form->DrawScoreboard(); },
+      [&] { floor.FillAndPush({QRect(20, 361, 590, 48)}); }, kBatch);
+}
+BENCHMARK(BM_DrawScoreboardVsFloor)->UseManualTime()->Iterations(kRounds);
+
+// A drawing step with a full repaint pending all along, as during a chain of
+// computer turns (nothing runs the event loop here), beside the same step
+// without: two windows, one of each.
+void PendingVsNot(benchmark::State& state, void (TForm1::*step)()) {
+  // Made first: a window's creation resets the dice, which TWindow then deals.
+  auto other = std::make_unique<TForm1>();
+  other->show();
+  if (!QTest::qWaitForWindowExposed(other.get())) std::abort();
+  TWindow pending;
+  other->ClientArea().Invalidate();
+  other->ClientArea().PaintNow();
+  pending.form->ClientArea().Invalidate();
+  Interleaved(
+      state, [&] { (pending.form.get()->*step)(); }, [&] { (other.get()->*step)(); }, kBatch);
+  if (!pending.form->ClientArea().PaintPending() || other->ClientArea().PaintPending())
+    state.SkipWithError("repaint state changed");
+}
+void BM_DrawTablePendingVsNot(benchmark::State& state) {
+  PendingVsNot(state, &TForm1::DrawTable);
+}
+void BM_DrawScoreboardPendingVsNot(benchmark::State& state) {
+  PendingVsNot(state, &TForm1::DrawScoreboard);
+}
+BENCHMARK(BM_DrawTablePendingVsNot)->UseManualTime()->Iterations(kRounds);
+BENCHMARK(BM_DrawScoreboardPendingVsNot)->UseManualTime()->Iterations(kRounds);
+
+// Runs a probe to its end with its standard output read back; wall seconds,
+// or a negative number if it failed.
+double RunProbe(const char* path, const char* arg, std::string& out) {
+  char* argv[] = {const_cast<char*>(path), const_cast<char*>(arg), nullptr};
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  // Qt's start-up notes would clutter the table.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const auto t0 = std::chrono::steady_clock::now();
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  out.clear();
+  char buf[64];
+  for (ssize_t n; rc == 0 && (n = read(pipeFds[0], buf, sizeof buf)) > 0;)
+    out.append(buf, static_cast<std::size_t>(n));
+  close(pipeFds[0]);
+  int status = 0;
+  if (rc == 0) waitpid(pid, &status, 0);
+  const auto t1 = std::chrono::steady_clock::now();
+  if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.empty()) return -1;
+  return std::chrono::duration<double>(t1 - t0).count();
+}
+
+// Start-up to the first completed paint, the game's and a bare window's in
+// turn: the ratio of their wall times and the difference of their peak
+// resident sizes (MiB), each per pair.
+void BM_StartUpVsBare(benchmark::State& state) {
+  std::vector<double> ratios, extraMiB;
+  for (auto _ : state) {
+    std::string bareOut, gameOut;
+    const double bare = RunProbe(VORLIK_STARTUP_PROBE, "bare", bareOut);
+    const double game = RunProbe(VORLIK_STARTUP_PROBE, "vorlik", gameOut);
+    if (bare <= 0 || game <= 0) {
       state.SkipWithError("the probe failed");
       return;
     }
-    times.push_back(std::chrono::duration<double>(t1 - t0).count());
-    state.SetIterationTime(times.back());
-    peakKiB += std::strtod(text.c_str(), nullptr);
+    state.SetIterationTime(game);
+    ratios.push_back(game / bare);
+    extraMiB.push_back(
+        (std::strtod(gameOut.c_str(), nullptr) - std::strtod(bareOut.c_str(), nullptr)) / 1024.0);
   }
-  state.counters["peak_MiB"] =
-      benchmark::Counter(peakKiB / 1024.0, benchmark::Counter::kAvgIterations);
-  // The median shrugs off the odd start slowed by other work on the machine.
-  std::sort(times.begin(), times.end());
-  if (!times.empty()) state.counters["median_ms"] = 1000 * times[times.size() / 2];
+  Spread(state, "ratio", ratios);
+  Spread(state, "extra_MiB", extraMiB);
 }
-void BM_StartUpBareWindow(benchmark::State& state) {
-  StartUp(state, "bare");
+BENCHMARK(BM_StartUpVsBare)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// A warning box of the program's beside a bare QMessageBox with its icon,
+// each opened ten times in a process of its own: the CPU (every thread) one
+// box costs beyond the bare one, in ms, per pair.
+void BM_MessageBoxVsBare(benchmark::State& state) {
+  std::vector<double> extraMs, ratios;
+  for (auto _ : state) {
+    std::string bareOut, gameOut;
+    if (RunProbe(VORLIK_MSGBOX_PROBE_BARE, "10", bareOut) <= 0 ||
+        RunProbe(VORLIK_MSGBOX_PROBE, "10", gameOut) <= 0) {
+      state.SkipWithError("the probe failed");
+      return;
+    }
+    const double bareUs = std::strtod(bareOut.c_str(), nullptr);
+    const double gameUs = std::strtod(gameOut.c_str(), nullptr);
+    state.SetIterationTime(gameUs / 1e6);
+    extraMs.push_back((gameUs - bareUs) / 1000.0);
+    if (bareUs > 0) ratios.push_back(gameUs / bareUs);
+  }
+  Spread(state, "extra_ms", extraMs);
+  Spread(state, "ratio", ratios);
 }
-void BM_StartUpVorlik(benchmark::State& state) {
-  StartUp(state, "vorlik");
-}
-BENCHMARK(BM_StartUpBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpVorlik)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MessageBoxVsBare)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The clock the program installs: naps that keep the window alive.
 class TWaitingClock final : public TClock {
@@ -200,7 +288,7 @@ class TWaitingClock final : public TClock {
 };
 
 // The computer's two-second pause on that clock, with the window up: CPU time
-// of this thread over wall time.
+// of the whole process, Qt's own threads included, over wall time.
 void BM_PauseCpu(benchmark::State& state) {
   TWindow w;
   TWaitingClock clock;
@@ -209,11 +297,11 @@ void BM_PauseCpu(benchmark::State& state) {
   for (auto _ : state) {
     Table.Delay = 2;
     rusage before{}, after{};
-    getrusage(RUSAGE_THREAD, &before);
+    getrusage(RUSAGE_SELF, &before);
     const auto t0 = std::chrono::steady_clock::now();
     Pause();
     const auto t1 = std::chrono::steady_clock::now();
-    getrusage(RUSAGE_THREAD, &after);
+    getrusage(RUSAGE_SELF, &after);
     const auto seconds = [](const timeval& tv) {
       return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6;
     };
@@ -232,51 +320,43 @@ class TSummary final : public benchmark::ConsoleReporter {
   TSummary() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      // A repeated benchmark counts by its median.
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
-      // By function name: "BM_X/iterations:20/manual_time" and "BM_X_median" are "BM_X".
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      // By function name: "BM_X/iterations:20/manual_time" is "BM_X".
       const std::string base = run.run_name.function_name;
-      times_[base] = run.GetAdjustedRealTime();
       for (const auto& [name, counter] : run.counters) counters_[base + "/" + name] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void Print() const {
-    std::printf("\nSummary (one run, platform %s):\n",
+    std::printf("\nSummary (one run, platform %s; min / median over the pairs):\n",
                 QGuiApplication::platformName().toUtf8().constData());
-    Ratio("full repaint / floor", "BM_FullRepaint", "BM_FloorFillAndCopy");
-    Ratio("DrawTable / its floor", "BM_DrawTable", "BM_FloorTable");
-    Ratio("DrawTable, repaint pending / without", "BM_DrawTablePending", "BM_DrawTable");
-    Ratio("DrawScoreboard / its floor", "BM_DrawScoreboard", "BM_FloorScoreboard");
-    Ratio("DrawScoreboard, repaint pending / without", "BM_DrawScoreboardPending",
-          "BM_DrawScoreboard");
-    const double gameMs = Counter("BM_StartUpVorlik/median_ms");
-    const double bareMs = Counter("BM_StartUpBareWindow/median_ms");
-    if (gameMs > 0 && bareMs > 0)
-      std::printf("  %-40s %.2fx (median %.1f vs %.1f ms)\n", "start-up to first paint / bare",
-                  gameMs / bareMs, gameMs, bareMs);
-    const double game = Counter("BM_StartUpVorlik/peak_MiB");
-    const double bare = Counter("BM_StartUpBareWindow/peak_MiB");
-    if (game > 0 && bare > 0)
-      std::printf("  %-40s %+.2f MiB (%.1f vs %.1f MiB)\n", "peak memory - bare window",
-                  game - bare, game, bare);
+    Line("full repaint / one fill and its push", "BM_FullRepaintVsFloor", "ratio", "x");
+    Line("DrawTable / its floor", "BM_DrawTableVsFloor", "ratio", "x");
+    Line("DrawTable, repaint pending / without", "BM_DrawTablePendingVsNot", "ratio", "x");
+    Line("DrawScoreboard / its floor", "BM_DrawScoreboardVsFloor", "ratio", "x");
+    Line("DrawScoreboard, repaint pending / without", "BM_DrawScoreboardPendingVsNot", "ratio",
+         "x");
+    Line("start-up to first paint / bare window", "BM_StartUpVsBare", "ratio", "x");
+    Line("peak memory - bare window", "BM_StartUpVsBare", "extra_MiB", " MiB");
+    Line("message box CPU - bare QMessageBox", "BM_MessageBoxVsBare", "extra_ms", " ms");
+    Line("message box CPU / bare QMessageBox", "BM_MessageBoxVsBare", "ratio", "x");
     if (counters_.count("BM_PauseCpu/cpu_percent"))
-      std::printf("  %-40s %.4f %% of one core\n", "CPU during a 2 s pause",
+      std::printf("  %-42s %.4f %% of one core\n", "CPU during a 2 s pause (all threads)",
                   Counter("BM_PauseCpu/cpu_percent"));
   }
 
  private:
-  void Ratio(const char* label, const std::string& a, const std::string& b) const {
-    const auto ia = times_.find(a), ib = times_.find(b);
-    if (ia == times_.end() || ib == times_.end() || ib->second <= 0) return;
-    std::printf("  %-40s %.2fx\n", label, ia->second / ib->second);
+  void Line(const char* label, const std::string& bench, const std::string& figure,
+            const char* unit) const {
+    const std::string key = bench + "/" + figure;
+    if (!counters_.count(key + "_min")) return;
+    std::printf("  %-42s %.2f%s / %.2f%s\n", label, Counter(key + "_min"), unit,
+                Counter(key + "_median"), unit);
   }
   double Counter(const std::string& key) const {
     const auto it = counters_.find(key);
     return it == counters_.end() ? 0 : it->second;
   }
-  std::map<std::string, double> times_;
   std::map<std::string, double> counters_;
 };
 

@@ -2,7 +2,9 @@
 // Starts a window and quits as soon as its first paint has completed, for
 // gui_bench to time and weigh as a separate process.
 //   startup_probe vorlik   the main window and dialogs, made as the program does
-//   startup_probe bare     a plain QMainWindow of the same size
+//   startup_probe bare     a plain QMainWindow of the same size and, as the
+//                          game makes its two dialogs at start, two plain
+//                          hidden QDialogs: the same count of windows
 // Either way it reads and writes settings in a fresh folder of its own,
 // removed on exit, never the user's.
 // On success it prints its peak resident size in KiB (VmHWM). The parent's
@@ -10,6 +12,7 @@
 // the process it was spawned from.
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -22,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/wayland.h"
 #include "setup/info.h"
 #include "setup/newgame.h"
 #include "window/program.h"
@@ -83,9 +87,13 @@ int main(int argc, char** argv) {
     return 2;
   const bool game = std::strcmp(argv[1], "vorlik") == 0;
   const TOwnSettings settings;
-  if (game) QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
+  if (game) {
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
+    plat::PrepareForWayland();
+  }
   QApplication app(argc, argv);
   if (game) {
+    plat::KeepGlDriverUnloaded();
     app.setApplicationName(QStringLiteral("vorlik"));
     app.setApplicationDisplayName(QString());
     app.setWindowIcon(vorlik::ApplicationIcon());
@@ -98,6 +106,7 @@ int main(int argc, char** argv) {
     return PrintPeakAndReturn(app.exec());
   }
   QMainWindow window;
+  QDialog first(&window), second(&window);
   window.menuBar()->addMenu(QStringLiteral("&Game"));
   auto* central = new QWidget(&window);
   window.setCentralWidget(central);

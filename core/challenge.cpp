@@ -11,11 +11,13 @@
 namespace vorlik {
 
 void Pause() {
+  // Most pauses of a computer's game are none at all: no clock is read.
+  if (Table.Delay <= 0) return;
   // Counts the clock's forward steps only: a step backwards (the clock being
   // set right) cannot stretch the pause past its length and one second, and a
   // step forwards ends it.
   std::int64_t last = Clock().NowSeconds();
-  std::uint64_t left = Table.Delay > 0 ? static_cast<std::uint64_t>(Table.Delay) : 0;
+  std::uint64_t left = static_cast<std::uint64_t>(Table.Delay);
   // A wall clock that stands still or keeps being set back would never get
   // there: the pause also ends once the steady clock has run for its length.
   // While the wall clock ticks, its whole seconds come first or with it, and

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/computer.h"
 
+#include <cstdint>
+
 #include "core/calls.h"
 #include "core/challenge.h"
 #include "core/round.h"
@@ -11,42 +13,30 @@ namespace vorlik {
 
 namespace {
 
+// How the computer doubts a standing call of each rank 0..21: with a draw of
+// its own from 0..Modulus - 1 below Limit or, without a modulus, when the
+// turn's draw d (0..19) is below Limit, so never at 0 and always at 20.
+// A table rather than a switch: the rank is as good as random, and a jump
+// through a table of cases is mispredicted nearly every turn.
+struct TDoubt {
+  std::uint8_t Modulus;
+  std::uint8_t Limit;
+};
+constexpr TDoubt kDoubt[kRankCount + 1] = {
+    {0, 0},  {0, 0},   {0, 0},   {0, 0},   // no call, 31, 32, 41
+    {20, 1}, {20, 1},  {20, 2},  {20, 3},  // 42, 43, 51, 52
+    {20, 5}, {20, 5},  {20, 6},  {20, 7},  // 53, 54, 61, 62
+    {20, 9}, {20, 11}, {20, 14}, {10, 7},  // 63, 64, 65, 11
+    {10, 7}, {0, 18},  {0, 18},  {0, 20},  // 22, 33, 44, 55
+    {0, 20}, {0, 20},                      // 66, 21
+};
+
 // Whether to doubt the standing call. d is the draw made on every turn.
 bool WantsChallenge(int callRank, int d) {
-  switch (callRank) {
-    case 19:
-    case 20:
-    case 21:
-      return true;
-    case 17:
-    case 18:
-      return d < 18;
-    case 15:
-    case 16:
-      return RandomBelow(10) < 7;
-    case 14:
-      return RandomBelow(20) < 14;
-    case 13:
-      return RandomBelow(20) < 11;
-    case 12:
-      return RandomBelow(20) < 9;
-    case 11:
-      return RandomBelow(20) < 7;
-    case 10:
-      return RandomBelow(20) < 6;
-    case 8:
-    case 9:
-      return RandomBelow(20) < 5;
-    case 7:
-      return RandomBelow(20) < 3;
-    case 6:
-      return RandomBelow(20) < 2;
-    case 4:
-    case 5:
-      return RandomBelow(20) < 1;
-    default:
-      return false;
-  }
+  if (callRank < 0 || callRank > kRankCount) return false;
+  const TDoubt doubt = kDoubt[callRank];
+  const int r = doubt.Modulus != 0 ? RandomBelow(doubt.Modulus) : d;
+  return r < doubt.Limit;
 }
 
 // The rank to call after a throw of rank thrown.

@@ -94,11 +94,15 @@ void ScatterDice() {
                        Table.DieY[i] + kDieSize);
   Table.DieX[0] = RandomBelow(420) + 20;
   Table.DieY[0] = RandomBelow(180) + 10;
+  // The four tests are as good as random: one branch on all of them (|, not
+  // ||) is mispredicted far less often than four.
+  bool apart = false;
   do {
     Table.DieX[1] = RandomBelow(420) + 20;
     Table.DieY[1] = RandomBelow(180) + 10;
-  } while (!(Table.DieX[1] <= Table.DieX[0] - 60 || Table.DieX[1] >= Table.DieX[0] + 60 ||
-             Table.DieY[1] <= Table.DieY[0] - 60 || Table.DieY[1] >= Table.DieY[0] + 60));
+    apart = (Table.DieX[1] <= Table.DieX[0] - 60) | (Table.DieX[1] >= Table.DieX[0] + 60) |
+            (Table.DieY[1] <= Table.DieY[0] - 60) | (Table.DieY[1] >= Table.DieY[0] + 60);
+  } while (!apart);
 }
 
 }  // namespace vorlik

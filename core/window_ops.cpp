@@ -37,23 +37,10 @@ void TWindowOps::ShowWinner(const std::string& name) {
 
 void SetWindowOps(TWindowOps* ops) {
   detail::installedWindow = ops ? ops : &noWindow;
-  ForgetButtonStates();
 }
 
-std::uint32_t detail::knownButtons = 0;
-std::uint32_t detail::onButtons = 0;
-
-void detail::SendOtherButtons(int first, int last, bool enabled) {
-  for (int b = first; b <= last; ++b) {
-    // A button of the window in such a range is no longer known.
-    if (b >= 1 && b <= kButtonCount) knownButtons &= ~(1u << b);
-    Window().SetButtonEnabled(b, enabled);
-  }
-}
-
-void ForgetButtonStates() {
-  detail::knownButtons = 0;
-  detail::onButtons = 0;
+void detail::SendButtonsOneByOne(int first, int last, bool enabled) {
+  for (int b = first; b <= last; ++b) Window().SetButtonEnabled(b, enabled);
 }
 
 }  // namespace vorlik

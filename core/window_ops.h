@@ -37,7 +37,6 @@ class TWindowOps {
 };
 
 // Installs the window; nullptr installs one that does nothing. Not owned.
-// The new window's buttons are taken to be unknown (see ForgetButtonStates).
 void SetWindowOps(TWindowOps* ops);
 namespace detail {
 extern TWindowOps* installedWindow;  // never nullptr
@@ -47,37 +46,24 @@ inline TWindowOps& Window() {
 }
 
 namespace detail {
-// Bit b of knownButtons: the core set button b through the window installed
-// now; bit b of onButtons: it left it on.
-extern std::uint32_t knownButtons;
-extern std::uint32_t onButtons;
-// A range reaching outside 1..kButtonCount: handed on one by one, and its
-// buttons of the window forgotten.
-void SendOtherButtons(int first, int last, bool enabled);
+// A range reaching outside 1..kButtonCount, handed on one button at a time.
+void SendButtonsOneByOne(int first, int last, bool enabled);
 }  // namespace detail
 
-// The core sets buttons through these. Only a call that changes a button from
-// what the core last set it to through this window reaches the window.
-// Buttons first..last, in that order:
+// The core sets buttons through these; every request reaches the window,
+// which alone knows its buttons' states (a window may skip a request that
+// changes nothing). Buttons first..last, in that order. Inline: the core's
+// ranges are constants, so a request is one virtual call.
 inline void SetButtonsEnabled(int first, int last, bool enabled) {
   if (first < 1 || last > kButtonCount) {
-    detail::SendOtherButtons(first, last, enabled);
+    detail::SendButtonsOneByOne(first, last, enabled);
     return;
   }
   if (first > last) return;
-  const std::uint32_t range = ((2u << last) - 1u) & ~((1u << first) - 1u);
-  const std::uint32_t want = enabled ? range : 0u;
-  const std::uint32_t changed = range & (~detail::knownButtons | (detail::onButtons ^ want));
-  if (changed == 0) return;
-  detail::knownButtons |= changed;
-  detail::onButtons ^= changed & (detail::onButtons ^ want);
-  Window().SetButtonsInMask(changed, enabled);
+  Window().SetButtonsInMask(((2u << last) - 1u) & ~((1u << first) - 1u), enabled);
 }
 inline void SetButtonEnabled(int button, bool enabled) {
   SetButtonsEnabled(button, button, enabled);
 }
-// For a window that changed its buttons behind the core: the next call for
-// each button reaches the window whatever it sets.
-void ForgetButtonStates();
 
 }  // namespace vorlik

@@ -3,12 +3,18 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <array>
 #include <exception>
 
 #include "core/clock.h"
 #include "platform/language.h"
 #include "platform/msgbox.h"
 #include "platform/wait.h"
+#include "platform/wayland.h"
 #include "setup/info.h"
 #include "setup/newgame.h"
 #include "window/vorlik95.h"
@@ -37,17 +43,56 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   return false;
 }
 
+namespace {
+
+// The window icon's sizes, each read from the resources the first time a
+// window system asks for it. QIcon::addFile would look for an icon engine
+// plugin for each file first, which costs more than decoding them all.
+class TWindowIconEngine final : public QIconEngine {
+ public:
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    // The smallest drawn size that covers the request, else the largest.
+    std::size_t i = 0;
+    while (i + 1 < kSizes.size() && (kSizes[i] < size.width() || kSizes[i] < size.height())) ++i;
+    QPixmap& drawn = pixmaps_[i];
+    if (drawn.isNull())
+      drawn.load(QStringLiteral(":/window-icon/%1x%1/apps/org.talvo.Vorlik.png").arg(kSizes[i]),
+                 "PNG");
+    if (drawn.size() == size || drawn.isNull()) return drawn;
+    return drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int size : kSizes) sizes.append(QSize(size, size));
+    return sizes;
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return QSize(std::min(side, kSizes.back()), std::min(side, kSizes.back()));
+  }
+  QIconEngine* clone() const override { return new TWindowIconEngine(*this); }
+  QString key() const override { return QStringLiteral("TWindowIconEngine"); }
+
+ private:
+  // Those in window/CMakeLists.txt: the sizes title bars and task bars use.
+  static constexpr std::array<int, 6> kSizes{16, 22, 24, 32, 48, 64};
+  std::array<QPixmap, kSizes.size()> pixmaps_;
+};
+
+}  // namespace
+
 QIcon ApplicationIcon() {
-  QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.talvo.Vorlik.png").arg(size),
-                 QSize(size, size));
-  return icon;
+  return QIcon(new TWindowIconEngine);
 }
 
 int RunProgram(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
+  plat::PrepareForWayland();
   TApplication app(argc, argv);
+  plat::KeepGlDriverUnloaded();
   app.setApplicationName(QStringLiteral("vorlik"));
   app.setApplicationDisplayName(QString());
   plat::InstallTranslations(QStringLiteral(":/translations"), QStringLiteral("vorlik"));

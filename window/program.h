@@ -16,7 +16,7 @@ class TApplication final : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The window icon, in every size drawn for it.
+// The window icon, in the sizes drawn for title bars and task bars.
 QIcon ApplicationIcon();
 
 // Creates the main window and the two dialogs, runs the message loop.

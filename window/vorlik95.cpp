@@ -226,6 +226,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::SetButtonEnabled(int button, bool enabled) {
+  // The button's own state is the only copy: Qt skips a change to what it
+  // already is, whoever set it last.
   if (button >= 1 && button <= kButtonCount) buttons_[button - 1]->setEnabled(enabled);
 }
 

@@ -77,10 +77,9 @@ class TRecordingWindow final : public TWindowOps {
     return std::string(state_ + 1, 3) + " " + std::string(state_ + 4, 21);
   }
   bool On(int button) const { return state_[button] == kOn; }
-  // The buttons as some earlier window left them, which the core is told.
+  // The buttons as some earlier game, or the window itself, left them.
   void SetAll(char c) {
     for (int b = 1; b <= kButtonCount; ++b) state_[b] = c;
-    ForgetButtonStates();
   }
   int Count(const std::string& line) const {
     int n = 0;

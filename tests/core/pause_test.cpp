@@ -72,7 +72,8 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 INSTANTIATE_TEST_SUITE_P(
     Cases, PauseAcrossClockSteps,
     testing::Values(TStepCase{"Steady", 2, {100, 100, 101, 102}, 2},
-                    TStepCase{"NoPause", 0, {100, 100}, 0},
+                    // No pause reads no clock: a reading would throw.
+                    TStepCase{"NoPause", 0, {}, 0}, TStepCase{"NegativeIsNoPause", -3, {}, 0},
                     // Set back an hour just after the start: the second it was in is lost.
                     TStepCase{"BackAnHour", 2, {100, 100, 100 - 3600, 101 - 3600, 102 - 3600}, 3},
                     TStepCase{"BackOneSecond", 2, {100, 101, 100, 101}, 2},

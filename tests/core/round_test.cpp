@@ -91,38 +91,39 @@ TEST_F(RoundFlow, CallPassesTurnThenDrawsScoreboardAndTable) {
   Button1Click();
   window.log.clear();
   CallButtonClick(17);
-  // "Throw Dice" is on already, so enabling it again does not reach the window.
+  // The calls up to 66, then "Throw Dice" (on already, asked again), "Liar !"
+  // and "Show Dice".
   const std::vector<std::string> want = {
-      "disable 4",  "disable 5",      "disable 6",  "disable 7",  "disable 8",  "disable 9",
-      "disable 10", "disable 11",     "disable 12", "disable 13", "disable 14", "disable 15",
-      "disable 16", "disable 17",     "disable 18", "disable 19", "disable 20", "enable 2",
-      "disable 3",  "DrawScoreboard", "DrawTable"};
+      "disable 4",  "disable 5",  "disable 6",      "disable 7",  "disable 8",  "disable 9",
+      "disable 10", "disable 11", "disable 12",     "disable 13", "disable 14", "disable 15",
+      "disable 16", "disable 17", "disable 18",     "disable 19", "disable 20", "enable 1",
+      "enable 2",   "disable 3",  "DrawScoreboard", "DrawTable"};
   EXPECT_EQ(window.log, want);
   EXPECT_EQ(Table.Current, 2);  // seat 1 is empty
 }
 
-// The core remembers what it set each button to, per window: a call that
-// changes nothing stays in the core, and a new window, or one that changed
-// its buttons itself, gets every button set again.
-TEST_F(RoundFlow, OnlyChangesReachTheWindowAndEachNewWindowGetsAll) {
+// The core keeps no copy of the buttons' states: every request reaches the
+// window, so a button the window changed itself is set again when the core
+// asks, and a new window gets every button.
+TEST_F(RoundFlow, EveryButtonRequestReachesTheWindow) {
   Seats({H, H});
   StartGame();
-  EXPECT_EQ(window.CountPrefix("enable ") + window.CountPrefix("disable "), kButtonCount);
+  EXPECT_EQ(window.State(), Buttons(true, false, false, kNoCalls));
   window.log.clear();
+  DisableAllButtons();
+  DisableAllButtons();
+  EXPECT_EQ(window.CountPrefix("disable "), 2 * kButtonCount);
+
+  // The window turned "Throw Dice" off behind the core; the next round's
+  // start turns it on again.
   RoundStartButtons();
-  DisableAllButtons();
-  DisableAllButtons();
-  const std::vector<std::string> offOnce = {"disable 1"};
-  EXPECT_EQ(window.log, offOnce);
+  window.SetButtonEnabled(kThrowButton, false);
+  RoundStartButtons();
+  EXPECT_TRUE(window.On(kThrowButton));
 
   TRecordingWindow other;
-  SetWindowOps(&other);
-  DisableAllButtons();
-  EXPECT_EQ(other.log.size(), static_cast<std::size_t>(kButtonCount));
-  EXPECT_EQ(other.State(), Buttons(false, false, false, kNoCalls));
-
   other.SetAll(TRecordingWindow::kOn);
-  other.log.clear();
+  SetWindowOps(&other);
   DisableAllButtons();
   EXPECT_EQ(other.log.size(), static_cast<std::size_t>(kButtonCount));
   EXPECT_EQ(other.State(), Buttons(false, false, false, kNoCalls));

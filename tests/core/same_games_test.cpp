@@ -2,8 +2,9 @@
 // Thousands of seeded games, some with people, traced call by call: what each
 // draw put on the table, every outcome, and every change of a button's state.
 // The digest of the trace was taken from the core as it stood before its fast
-// paths (rank lookup, direct standard generator, button cache), so they play
-// exactly the same games. Only calls that change a button reach the window.
+// paths (rank lookup, direct standard generator), so they play exactly the
+// same games. The trace window keeps its buttons' states itself and traces
+// only changes, as the main window does.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,6 @@ namespace {
 class TTraceWindow final : public TWindowOps {
  public:
   void SetButtonEnabled(int button, bool enabled) override {
-    ++buttonCalls;
     const char want = enabled ? '+' : '.';
     if (button < 1 || button > kButtonCount) {
       Add("bad button " + std::to_string(button));
@@ -70,8 +70,7 @@ class TTraceWindow final : public TWindowOps {
 
   std::uint64_t digest = 14695981039346656037ull;
   long lines = 0;
-  long buttonCalls = 0;  // every call that reached the window
-  long changes = 0;      // those that changed the button
+  long changes = 0;  // those that changed the button
   int warnings = 0;
   char state[kButtonCount + 1] = {};
 
@@ -173,7 +172,6 @@ TEST(SameGames, StandardGeneratorAndInstalledSourcePlayTheRecordedGames) {
     EXPECT_EQ(w.lines, kRecordedLines);
     EXPECT_EQ(w.changes, kRecordedChanges);
     EXPECT_EQ(w.digest, kRecordedDigest);
-    EXPECT_EQ(w.buttonCalls, w.changes) << "a call that changed nothing reached the window";
   }
 }
 

@@ -5,6 +5,10 @@
     atspi_probe.py APP windows        one line per top-level window:
                                       role|name|showing|texts of its labels
     atspi_probe.py APP press ITEM     presses the menu item named ITEM
+    atspi_probe.py APP click ROLE NAME
+                                      does the first action of the control of
+                                      that role and name (a push button's
+                                      click, a radio button's check)
 
 Pressing does not wait for the command to end: a command that opens a modal
 box answers only once the box is gone.
@@ -56,8 +60,13 @@ def main(argv):
             labels = [c.get_name() for c in children(top) if c.get_role_name() == "label"]
             print("|".join([top.get_role_name(), top.get_name(), str(int(showing))] + labels))
         return 0
-    if argv[2] == "press":
-        item = find(app, "menu item", argv[3])
+    if argv[2] in ("press", "click"):
+        role, name = ("menu item", argv[3]) if argv[2] == "press" else (argv[3], argv[4])
+        # Only in windows on screen: a hidden dialog keeps its controls.
+        item = None
+        for top in children(app):
+            if item is None and top.get_state_set().contains(Atspi.StateType.SHOWING):
+                item = find(top, role, name)
         if item is None:
             return 1
         Atspi.set_timeout(500, 500)

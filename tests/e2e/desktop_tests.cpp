@@ -266,8 +266,8 @@ class Wayland : public ::testing::Test {
 
   // Top-level windows as role|name|showing|labels lines.
   std::string Windows() { return e2e::Run({DESKTOP_ATSPI_PROBE, "vorlik", "windows"}, env); }
-  bool WaitForWindows(const std::string& line) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  bool WaitForWindows(const std::string& line, std::chrono::milliseconds patience = kPatience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
       const std::string now = Windows();
       if (now.find(line) != std::string::npos) return true;
@@ -341,6 +341,41 @@ TEST_F(Wayland, WindowAndADecoratedMessageBoxAppear) {
   for (int y = icon.top() - 1; y >= 0 && light(shot.pixel(x, y)); --y) ++lightRows;
   EXPECT_GE(lightRows, 30) << "the box has no title bar above its content";
   EXPECT_TRUE(game.Running());
+}
+
+// The setup dialog on Wayland, with the focus in its first name field (Qt's
+// text input, which weston's headless backend offers without a seat), then
+// a whole game of four computer seats to the winner's box, and End.
+TEST_F(Wayland, SetupDialogOpensAndAGameOfComputersPlaysToItsEnd) {
+  {
+    QFile ini(config.filePath(QStringLiteral("vorlik.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Game]\nDelay=0\n");  // Show Computer off: only the reveals wait
+  }
+  Process game({VORLIK_BINARY}, env);
+  ASSERT_TRUE(WaitForWindows("frame|TALVO! Vorlik|1"));
+  const auto probe = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {DESKTOP_ATSPI_PROBE, "vorlik"});
+    int rc = -1;
+    e2e::Run(args, env, &rc);
+    return rc;
+  };
+  ASSERT_EQ(probe({"press", "New"}), 0);
+  ASSERT_TRUE(WaitForWindows("dialog|New Game Setup|1"));
+  // Painted with the focus in a name field: a crash would come here.
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(game.Running()) << "the setup dialog's name field crashed the program";
+  for (int seat = 1; seat <= 4; ++seat)
+    ASSERT_EQ(probe({"click", "radio button", "Player " + std::to_string(seat) + ": Computer"}), 0);
+  ASSERT_EQ(probe({"click", "push button", "OK"}), 0);
+  // About twenty reveals of two seconds each.
+  ASSERT_TRUE(WaitForWindows("alert| |1|...and the winner is: ", std::chrono::minutes(3)));
+  ASSERT_EQ(probe({"click", "push button", "OK"}), 0);
+  ASSERT_TRUE(WaitForWindows("frame|TALVO! Vorlik|1"));
+  EXPECT_EQ(Windows().find("alert|"), std::string::npos);
+  // No game runs any more: End closes without a question.
+  ASSERT_EQ(probe({"press", "End"}), 0);
+  EXPECT_EQ(game.Wait(kPatience), std::optional<int>(0));
 }
 
 }  // namespace
