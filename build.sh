@@ -36,6 +36,12 @@ install_missing() {
   if lock_busy; then
     echo "The package manager is busy (another apt or dpkg is running);" \
       "waiting up to $LOCK_TIMEOUT seconds for it to finish..."
+    # apt-get update does not wait for the lists' lock itself.
+    local waited=0
+    while lock_busy && [ "$waited" -lt "$LOCK_TIMEOUT" ]; do
+      sleep 2
+      waited=$((waited + 2))
+    done
   fi
   if ! "${sudo[@]}" apt-get "${wait[@]}" update -qq ||
     ! DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait[@]}" install -y -qq \

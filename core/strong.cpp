@@ -48,6 +48,8 @@ int CallBeforeLast() {
 
 bool StrongDoubts(int previous, int standing, int draw) {
   if (standing < 1 || standing > kTopRank) return false;
+  // Nothing tops Vorlik: a seat that believed it could neither throw nor call.
+  if (standing == kTopRank) return true;
   if (!InRange(previous) || previous >= standing) previous = 0;
   return draw < strong::kDoubt[previous][standing];
 }

@@ -11,7 +11,6 @@ class TBitmap {
   // Loads the resource ":/bitmaps/<id>.bmp", decoded on its first load only.
   // On failure the bitmap is left empty (0 x 0) and false is returned.
   bool LoadFromResourceID(int id);
-  // Takes any image, e.g. one made in code.
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
   const QImage& Image() const { return image_; }

@@ -24,13 +24,18 @@ void TForm1::StartChallengeMessage(bool liar, int seat) {
 void TForm1::Timer1Timer() {
   plat::TCanvas& canvas = Canvas();
   blink_.BlinkTicks += 1;
-  //: Blinks under the name of the seat that lied: drawn in Arial 11 or 12,
-  //: centred in the seat's 160-pixel column, no wider than the English text.
-  const QString liar = QCoreApplication::translate("TForm1", "Liar!");
-  //: Blinks under the name of the seat that doubted an honest call: drawn in
-  //: Arial 11 or 12, centred in the seat's 160-pixel column.
-  const QString sorry = QCoreApplication::translate("TForm1", "Sorry!");
-  const std::string text = (blink_.BlinkLiar ? liar : sorry).toStdString();
+  // Only the text shown is looked up.
+  QString shown;
+  if (blink_.BlinkLiar) {
+    //: Blinks under the name of the seat that lied: drawn in Arial 11 or 12,
+    //: centred in the seat's 160-pixel column, no wider than the English text.
+    shown = QCoreApplication::translate("TForm1", "Liar!");
+  } else {
+    //: Blinks under the name of the seat that doubted an honest call: drawn in
+    //: Arial 11 or 12, centred in the seat's 160-pixel column.
+    shown = QCoreApplication::translate("TForm1", "Sorry!");
+  }
+  const std::string text = shown.toStdString();
   const int w = canvas.TextWidth(text);
   canvas.Font.Color = blink_.BlinkOn ? plat::clRed : plat::clGreen;
   canvas.TextOut(SeatColumnCentre(blink_.BlinkSeat) - w / 2, 400, text);

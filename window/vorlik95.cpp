@@ -173,7 +173,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button3Looked() {
-  // Through the core, which keeps track of what it set.
+  // A look by the screen reader ends the throwing, as a look with the mouse
+  // does; the dice stay face down for the room.
   if (access_.DiceLooked()) vorlik::SetButtonEnabled(kThrowButton, false);
 }
 

@@ -416,7 +416,7 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     </message>
     <message>
         <source>Your dice: %1 and %2</source>
-        <translation>Vos dés : %1 et %2</translation>
+        <translation>Vos dés&#xa0;: %1 et %2</translation>
     </message>
     <message>
         <source>Your dice are face down</source>

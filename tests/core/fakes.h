@@ -37,6 +37,9 @@ class TStepClock final : public TClock {
     ++naps;
     if (naps % napsPerSecond == 0) ++now;
   }
+  // The steady clock stands still, so a pause ends by the scripted seconds
+  // alone, however slowly the test runs.
+  std::int64_t SteadyMilliseconds() override { return 0; }
   std::int64_t now = 1000;
   std::int64_t start = 1000;
   int napsPerSecond = 1;

@@ -19,6 +19,7 @@
 #include "core/calls.h"
 #include "core/clock.h"
 #include "core/round.h"
+#include "core/strong.h"
 #include "core/table.h"
 #include "platform/colors.h"
 #include "platform/msgbox.h"
@@ -65,6 +66,7 @@ class WindowFixture : public ::testing::Test {
     plat::SetMessageBoxHook({});
     SetRandomSource(nullptr);
     SetClock(nullptr);
+    SetStrongComputer(false);
     Table = TTableState{};
   }
 
