@@ -77,8 +77,8 @@ class TWindowIconEngine final : public QIconEngine {
   QString key() const override { return QStringLiteral("TWindowIconEngine"); }
 
  private:
-  // Those in window/CMakeLists.txt: the sizes title bars and task bars use.
-  static constexpr std::array<int, 6> kSizes{16, 22, 24, 32, 48, 64};
+  // The sizes built in, which title bars and task bars use.
+  static constexpr std::array kSizes{VORLIK_WINDOW_ICON_SIZES};
   std::array<QPixmap, kSizes.size()> pixmaps_;
 };
 
