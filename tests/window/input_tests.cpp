@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -227,7 +228,8 @@ TEST_F(InputTest, EveryDoorIsHeldDuringAWait) {
     widgets.prepend(top);
     for (QWidget* w : widgets) {
       QAccessibleInterface* iface = Iface(w);
-      if (!iface) continue;
+      // A dialog is a window of its own and a child of the main window.
+      if (!iface || std::find(ifaces.begin(), ifaces.end(), iface) != ifaces.end()) continue;
       ifaces.push_back(iface);
       // Menu items and parts of the table, which are no widgets.
       for (int i = 0; i < iface->childCount(); ++i)
