@@ -5,12 +5,17 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
+#include <QValidator>
 
 #include "platform/input.h"
 
@@ -41,6 +46,16 @@ QString HotKey(const QString& text) {
         .toString(QKeySequence::NativeText);
   }
   return {};
+}
+
+// The menu a button opens: a push button's, or a tool button's that opens
+// it at once (the menu bar's button for the menus that do not fit it).
+QMenu* MenuOf(const QAbstractButton* button) {
+  if (const auto* push = qobject_cast<const QPushButton*>(button)) return push->menu();
+  const auto* tool = qobject_cast<const QToolButton*>(button);
+  if (!tool || tool->popupMode() == QToolButton::DelayedPopup) return nullptr;
+  return tool->menu() ? tool->menu()
+                      : (tool->defaultAction() ? tool->defaultAction()->menu() : nullptr);
 }
 
 // The menu or menu bar an action is shown in; a menu bar first, for the
@@ -214,6 +229,194 @@ class TMenuAccessible final : public QAccessibleWidget {
   }
 };
 
+// A one-line text box. What it shows is read at once; every change a client
+// asks for (its text, its caret, its selection) is input, and is worked out
+// against the text as it is when its turn comes. A box that has become read
+// only by then takes no edit.
+class TLineEditAccessible final : public TWidgetAccessible,
+                                  public QAccessibleTextInterface,
+                                  public QAccessibleEditableTextInterface {
+ public:
+  explicit TLineEditAccessible(QWidget* edit)
+      : TWidgetAccessible(edit, QAccessible::EditableText) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString str;
+    if (t == QAccessible::Value) str = Shown();
+    return str.isEmpty() ? QAccessibleWidget::text(t) : str;
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t != QAccessible::Value) return;
+    Edit([text](QLineEdit& edit) {
+      QString value = text;
+      int at = 0;
+      if (edit.validator() && edit.validator()->validate(value, at) != QValidator::Acceptable)
+        return;
+      edit.setText(value);
+    });
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (Box().isReadOnly())
+      state.readOnly = true;
+    else
+      state.editable = true;
+    if (Box().echoMode() != QLineEdit::Normal) state.passwordEdit = true;
+    state.selectableText = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // QAccessibleTextInterface: reads
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !Box().hasSelectedText()) return;
+    *start = Box().selectionStart();
+    *end = Box().selectionEnd();
+  }
+  int selectionCount() const override { return Box().hasSelectedText() ? 1 : 0; }
+  int cursorPosition() const override { return Box().cursorPosition(); }
+  QString text(int start, int end) const override {
+    if (start > end || Box().echoMode() != QLineEdit::Normal) return {};
+    return Box().text().mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(Box().text().size()); }
+  QRect characterRect(int offset) const override {
+    const QString ch = text(offset, offset + 1);
+    if (ch.isEmpty()) return {};
+    // Measured from the caret, which the box places for the input method.
+    const QLineEdit& box = Box();
+    const QFontMetrics metrics(box.font());
+    const QString shown = box.displayText();
+    const QRect caret = box.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int x = caret.x() + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(box.cursorPosition()));
+    return QRect(box.mapToGlobal(QPoint(x, caret.y())),
+                 QSize(metrics.horizontalAdvance(ch), metrics.height()));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return Box().cursorPositionAt(Box().mapFromGlobal(point));
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                           int* end) const override {
+    if (Hidden(start, end)) return {};
+    return QAccessibleTextInterface::textBeforeOffset(AtCaret(offset), type, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                          int* end) const override {
+    if (Hidden(start, end)) return {};
+    return QAccessibleTextInterface::textAfterOffset(AtCaret(offset), type, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                       int* end) const override {
+    if (Hidden(start, end)) return {};
+    return QAccessibleTextInterface::textAtOffset(AtCaret(offset), type, start, end);
+  }
+
+  // QAccessibleTextInterface: the caret and the selection
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) Caret([](QLineEdit& box) { box.deselect(); });
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index != 0) return;
+    Caret([start, end](QLineEdit& box) { box.setSelection(start, end - start); });
+  }
+  void setCursorPosition(int position) override {
+    Caret([position](QLineEdit& box) { box.setCursorPosition(position); });
+  }
+  void scrollToSubstring(int start, int end) override {
+    Caret([start, end](QLineEdit& box) {
+      box.setCursorPosition(end);
+      box.setCursorPosition(start);
+    });
+  }
+
+  // QAccessibleEditableTextInterface
+  void deleteText(int start, int end) override {
+    Edit([start, end](QLineEdit& box) { box.setText(box.text().remove(start, end - start)); });
+  }
+  void insertText(int offset, const QString& text) override {
+    Edit([offset, text](QLineEdit& box) { box.setText(box.text().insert(offset, text)); });
+  }
+  void replaceText(int start, int end, const QString& text) override {
+    Edit([start, end, text](QLineEdit& box) {
+      box.setText(box.text().replace(start, end - start, text));
+    });
+  }
+
+ private:
+  QLineEdit& Box() const { return *static_cast<QLineEdit*>(widget()); }
+  // What the box shows of its text: none of a password.
+  QString Shown() const {
+    switch (Box().echoMode()) {
+      case QLineEdit::Normal:
+        return Box().text();
+      case QLineEdit::NoEcho:
+        return {};
+      default:
+        return QString(Box().text().size(), u'*');
+    }
+  }
+  bool Hidden(int* start, int* end) const {
+    if (Box().echoMode() == QLineEdit::Normal) return false;
+    *start = *end = -1;
+    return true;
+  }
+  // -2 asks for the caret's offset.
+  int AtCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+
+  template <class F>
+  void Caret(F move) {
+    QLineEdit* box = &Box();
+    Input(box, [box, move] { move(*box); });
+  }
+  template <class F>
+  void Edit(F change) {
+    QLineEdit* box = &Box();
+    Input(box, [box, change] {
+      if (!box->isReadOnly()) change(*box);
+    });
+  }
+};
+
+// A scroll bar: its value is read at once; setting it is input.
+class TScrollBarAccessible final : public TWidgetAccessible, public QAccessibleValueInterface {
+ public:
+  explicit TScrollBarAccessible(QWidget* bar) : TWidgetAccessible(bar, QAccessible::ScrollBar) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return QString::number(Bar().value());
+    return QAccessibleWidget::text(t);
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QVariant currentValue() const override { return Bar().value(); }
+  void setCurrentValue(const QVariant& value) override {
+    QScrollBar* bar = &Bar();
+    const int to = value.toInt();
+    Input(bar, [bar, to] { bar->setValue(to); });
+  }
+  QVariant maximumValue() const override { return Bar().maximum(); }
+  QVariant minimumValue() const override { return Bar().minimum(); }
+  QVariant minimumStepSize() const override { return Bar().singleStep(); }
+
+ private:
+  QScrollBar& Bar() const { return *static_cast<QScrollBar*>(widget()); }
+};
+
 QAccessibleInterface* InputFactory(const QString& className, QObject* object) {
   if (!object) return nullptr;
   if (className == QLatin1String("QAction")) {
@@ -225,9 +428,12 @@ QAccessibleInterface* InputFactory(const QString& className, QObject* object) {
   auto* widget = static_cast<QWidget*>(object);
   // The names Qt's own factory answers for buttons, so that these come first.
   if (className == QLatin1String("QPushButton") || className == QLatin1String("QCheckBox") ||
-      className == QLatin1String("QRadioButton") || className == QLatin1String("QAbstractButton"))
+      className == QLatin1String("QRadioButton") || className == QLatin1String("QToolButton") ||
+      className == QLatin1String("QAbstractButton"))
     return new TButtonAccessible(widget);
   if (className == QLatin1String("QMenu")) return new TMenuAccessible(widget);
+  if (className == QLatin1String("QLineEdit")) return new TLineEditAccessible(widget);
+  if (className == QLatin1String("QScrollBar")) return new TScrollBarAccessible(widget);
   return nullptr;
 }
 
@@ -237,8 +443,14 @@ void InstallAccessibleInput() {
   QAccessible::installFactory(InputFactory);
 }
 
+void TWidgetAccessible::doAction(const QString& actionName) {
+  if (actionName != setFocusAction() || !actionNames().contains(actionName)) return;
+  QWidget* w = widget();
+  Input(w, [w] { w->setFocus(Qt::OtherFocusReason); });
+}
+
 TButtonAccessible::TButtonAccessible(QWidget* button)
-    : QAccessibleWidget(button, QAccessible::Button) {}
+    : TWidgetAccessible(button, QAccessible::Button) {}
 
 QAbstractButton* TButtonAccessible::Button() const {
   return static_cast<QAbstractButton*>(widget());
@@ -277,13 +489,13 @@ QAccessible::State TButtonAccessible::state() const {
     if (push->isDefault()) state.defaultButton = true;
     if (push->menu()) state.hasPopup = true;
   }
+  if (MenuOf(b)) state.hasPopup = true;
   return state;
 }
 
 QAccessible::Role TButtonAccessible::role() const {
   QAbstractButton* b = Button();
-  if (auto* push = qobject_cast<QPushButton*>(b); push && push->menu())
-    return QAccessible::ButtonMenu;
+  if (MenuOf(b)) return QAccessible::ButtonMenu;
   if (b->isCheckable())
     return b->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
   return QAccessible::Button;
@@ -316,8 +528,8 @@ void TButtonAccessible::doAction(const QString& actionName) {
     Input(Button(), [this] { Press(); });
   } else if (actionName == toggleAction()) {
     Input(Button(), [this] { Button()->toggle(); });
-  } else if (actionName == setFocusAction()) {
-    Input(Button(), [this] { widget()->setFocus(Qt::OtherFocusReason); });
+  } else {
+    TWidgetAccessible::doAction(actionName);
   }
 }
 
@@ -328,9 +540,10 @@ QStringList TButtonAccessible::keyBindingsForAction(const QString& actionName) c
 }
 
 void TButtonAccessible::Press() {
-  auto* push = qobject_cast<QPushButton*>(Button());
-  if (push && push->menu())
+  if (auto* push = qobject_cast<QPushButton*>(Button()); push && push->menu())
     push->showMenu();
+  else if (auto* tool = qobject_cast<QToolButton*>(Button()); tool && MenuOf(tool))
+    tool->showMenu();
   else
     Button()->click();
 }

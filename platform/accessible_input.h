@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What assistive technologies see of buttons, menus and menu items. Their
-// reads answer at once; every action they offer (press, toggle, a menu
-// item, set focus) is input and goes through plat::Input (platform/input.h).
-// A checkable menu item shows as a check box with its checked state, which
-// is how the accessibility bus can carry it.
+// What assistive technologies see of the controls: buttons, menus and menu
+// items, text boxes and scroll bars. Their reads answer at once; every
+// action and setter they offer (press, toggle, a menu item, set the focus,
+// set a text or a value, move the caret or the selection) is input and goes
+// through plat::Input (platform/input.h). A checkable menu item shows as a
+// check box with its checked state, which is how the accessibility bus can
+// carry it.
 
 #include <QAccessibleWidget>
 
@@ -16,8 +18,17 @@ namespace plat {
 // from now on. GuardInput does it.
 void InstallAccessibleInput();
 
-// A button (push button, check box, radio button).
-class TButtonAccessible : public QAccessibleWidget {
+// Any widget as Qt shows it, but giving it the focus is input. The base for
+// the program's own interfaces of widgets.
+class TWidgetAccessible : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+
+  void doAction(const QString& actionName) override;
+};
+
+// A button (push button, check box, radio button, tool button).
+class TButtonAccessible : public TWidgetAccessible {
  public:
   explicit TButtonAccessible(QWidget* button);
 

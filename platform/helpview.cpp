@@ -10,7 +10,11 @@
 #include <QTextBlock>
 #include <QTextList>
 #include <algorithm>
+#include <functional>
 #include <vector>
+
+#include "platform/accessible_input.h"
+#include "platform/input.h"
 
 namespace plat {
 
@@ -91,9 +95,10 @@ class TBlockAccessible : public QAccessibleInterface {
 };
 
 // The document: its text through the text interface, its blocks as children.
-class THelpViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// Moving its caret or selection, like giving it the focus, is input.
+class THelpViewAccessible : public TWidgetAccessible, public QAccessibleTextInterface {
  public:
-  explicit THelpViewAccessible(THelpView* view) : QAccessibleWidget(view, QAccessible::Document) {}
+  explicit THelpViewAccessible(THelpView* view) : TWidgetAccessible(view, QAccessible::Document) {}
   ~THelpViewAccessible() override { DropChildren(); }
 
   QString text(QAccessible::Text t) const override {
@@ -143,17 +148,23 @@ class THelpViewAccessible : public QAccessibleWidget, public QAccessibleTextInte
   int selectionCount() const override { return View().textCursor().hasSelection() ? 1 : 0; }
   void addSelection(int start, int end) override { setSelection(0, start, end); }
   void removeSelection(int) override {
-    QTextCursor cursor = View().textCursor();
-    cursor.clearSelection();
-    View().setTextCursor(cursor);
+    Caret([this] {
+      QTextCursor cursor = View().textCursor();
+      cursor.clearSelection();
+      View().setTextCursor(cursor);
+    });
   }
   void setSelection(int, int start, int end) override {
-    QTextCursor cursor = CursorAt(start);
-    cursor.setPosition(Clamp(end), QTextCursor::KeepAnchor);
-    View().setTextCursor(cursor);
+    Caret([this, start, end] {
+      QTextCursor cursor = CursorAt(start);
+      cursor.setPosition(Clamp(end), QTextCursor::KeepAnchor);
+      View().setTextCursor(cursor);
+    });
   }
   int cursorPosition() const override { return View().textCursor().position(); }
-  void setCursorPosition(int position) override { View().setTextCursor(CursorAt(position)); }
+  void setCursorPosition(int position) override {
+    Caret([this, position] { View().setTextCursor(CursorAt(position)); });
+  }
   QString text(int start, int end) const override {
     return ReadableText(*View().document(), Clamp(start), Clamp(end));
   }
@@ -170,8 +181,10 @@ class THelpViewAccessible : public QAccessibleWidget, public QAccessibleTextInte
     return View().cursorForPosition(local).position();
   }
   void scrollToSubstring(int start, int) override {
-    View().setTextCursor(CursorAt(start));
-    View().ensureCursorVisible();
+    Caret([this, start] {
+      View().setTextCursor(CursorAt(start));
+      View().ensureCursorVisible();
+    });
   }
   QString attributes(int, int* start, int* end) const override {
     *start = 0;
@@ -181,6 +194,9 @@ class THelpViewAccessible : public QAccessibleWidget, public QAccessibleTextInte
 
  private:
   THelpView& View() const { return *static_cast<THelpView*>(widget()); }
+  // The interface lives as long as its view, so it is there whenever the
+  // view still is.
+  void Caret(std::function<void()> move) { Input(&View(), std::move(move)); }
   int Clamp(int position) const { return std::clamp(position, 0, characterCount()); }
   QTextCursor CursorAt(int position) const {
     QTextCursor cursor(View().document());
@@ -219,7 +235,7 @@ QAccessibleInterface* HelpAccessible(const QString& className, QObject* object) 
   if (className == QLatin1String("plat::THelpView"))
     return new THelpViewAccessible(static_cast<THelpView*>(object));
   if (className == QLatin1String("plat::THelpWindow"))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return new TWidgetAccessible(static_cast<QWidget*>(object), QAccessible::Window);
   return nullptr;
 }
 

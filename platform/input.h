@@ -3,7 +3,8 @@
 // The one rule for input. Every action that comes from outside the program
 // is input, whatever door it takes: the mouse, the keyboard, or an assistive
 // technology acting through the accessibility bus (press, toggle, a menu
-// item, set focus). While a wait runs (platform/wait.h), input is held and
+// item, set the focus, set a text or a value, move a caret or a selection).
+// While a wait runs (platform/wait.h), input is held and
 // handled once the handler that waits has returned, in the order it came.
 // When it is handled it is judged against the state then: an action on a
 // control that is disabled by then, or on a window that a modal box blocks
@@ -22,8 +23,8 @@ class QWidget;
 namespace plat {
 
 // Puts the rule in place for the running application: the accessible
-// interfaces of buttons and menu items act through Input, and a held key
-// presses once. Safe to call more than once.
+// interfaces of the controls (platform/accessible_input.h) act and set
+// through Input, and a held key presses once. Safe to call more than once.
 void GuardInput();
 
 // An action from outside on target (a widget or a QAction): act runs from

@@ -87,9 +87,9 @@ class TPartAccessible final : public QAccessibleInterface {
 };
 
 // The client area: the parts of the table, then the 24 buttons.
-class TTableAccessible final : public QAccessibleWidget {
+class TTableAccessible final : public plat::TWidgetAccessible {
  public:
-  explicit TTableAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Pane) {
+  explicit TTableAccessible(QWidget* area) : TWidgetAccessible(area, QAccessible::Pane) {
     for (int i = 0; i < kTablePartCount; ++i) {
       parts_[static_cast<std::size_t>(i)] = new TPartAccessible(*this, static_cast<TTablePart>(i));
       ids_[static_cast<std::size_t>(i)] =

@@ -4,8 +4,8 @@
 
 Runs the real program in its own Xvfb server on a private session bus
 (start it under dbus-run-session), as a11y_round.py does, and acts on it the
-way a screen reader or any other accessibility client can: presses, toggles
-and focus through AT-SPI, beside real keys from the X server.
+way a screen reader or any other accessibility client can: presses, toggles,
+focus and text through AT-SPI, beside real keys from the X server.
 
     a11y_doors.py PROGRAM menus   menu commands pressed during the computer's
                                   turns act only after them
@@ -16,7 +16,8 @@ and focus through AT-SPI, beside real keys from the X server.
                                   the computer plays
     a11y_doors.py PROGRAM game    a blind player's whole game against the
                                   computer, by keys and screen-reader actions,
-                                  reading the dice from what is announced;
+                                  reading the dice from what is announced,
+                                  the person's name set over the bus;
                                   under the winner's box no button acts
 
 Every read of the tree is timed: none may wait much longer than a second,
@@ -165,11 +166,18 @@ class Game:
                 return a
         raise Failure(f"no {name!r} in the box")
 
-    def new_game(self, kinds):
-        """Game, New through the bus; kinds per seat: Human, Computer or None."""
+    def new_game(self, kinds, names=None):
+        """Game, New through the bus; kinds per seat: Human, Computer or None;
+        names per seat number, typed into the name boxes over the bus."""
         press(self.items["New"])
         dialog = wait_until(lambda: self.program.window("New Game Setup", "dialog"),
                             "the setup dialog")
+        for seat, name in (names or {}).items():
+            box = next(a for a in walk(dialog) if a.name == f"Name of player {seat}")
+            # Answered at once; the text changes from the event loop.
+            timed(f"the text of {box.name!r}", box.queryEditableText().setTextContents, name)
+            wait_until(lambda: timed("a text", box.queryText().getText, 0, -1) == name,
+                       f"{name!r} in the box of seat {seat}")
         for seat, kind in enumerate(kinds, start=1):
             radio = next(a for a in walk(dialog) if a.name == f"Player {seat}: {kind}")
             press(radio, action_index(radio, "Toggle"))
@@ -377,10 +385,11 @@ def look(g):
 
 
 def game(binary, display):
-    g = Game(binary, display, "[Game]\nPlayer1=Oskel\nPlayer2=Vinta\nDelay=0\n")
+    g = Game(binary, display, "[Game]\nPlayer1=Ada\nPlayer2=Vinta\nDelay=0\n")
     try:
         CPU_NAMES.update({"Vinta"})
-        g.new_game(["Human", "Computer", "None", "None"])
+        # The person's name set over the bus: the game goes on under it.
+        g.new_game(["Human", "Computer", "None", "None"], names={1: "Oskel"})
         throw = g.button("Throw Dice")
         rounds = 0
         while True:

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "platform/input.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -162,7 +163,9 @@ TEST_F(HelpTest, ScreenReadersReadADocument) {
   // Offsets are the document's: the text from an offset is what lies there.
   const int lie = static_cast<int>(all.indexOf(QStringLiteral("Lie")));
   EXPECT_EQ(text->text(lie, lie + 3), QStringLiteral("Lie"));
+  // Moving the caret is input: it acts from the event loop.
   text->setCursorPosition(lie);
+  while (plat::HeldInput() > 0) QCoreApplication::processEvents();
   EXPECT_EQ(text->cursorPosition(), lie);
 
   struct Part {

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: MIT
 // Every way into the window obeys the game's order: accessibility actions
-// wait out a wait and are judged when handled, a modal box refuses them for
-// what it blocks, a held key presses once, and Show Dice's accessible press
-// tells the faces to the person to act only.
+// and setters wait out a wait and are judged when handled, a modal box
+// refuses them for what it blocks, a held key presses once, and Show Dice's
+// accessible press tells the faces to the person to act only.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "fixture.h"
+#include "platform/help.h"
 #include "platform/input.h"
 #include "platform/wait.h"
 
@@ -99,6 +103,191 @@ TEST_F(InputTest, ModalBoxRefusesActionsOnWhatItBlocks) {
   Press(form->Button(kThrowButton));
   Settle();
   EXPECT_EQ(Table.Show[0], dsHidden) << "no throw once the box was gone";
+}
+
+// The ways a client changes a name box, each with what it leaves behind. The
+// box starts as "Ann" with the caret at its end and without the focus.
+struct TBoxDoor {
+  const char* Name;
+  std::function<void(QAccessibleInterface&)> Use;
+  std::function<bool(const QLineEdit&)> Acted;
+};
+
+const std::vector<TBoxDoor>& BoxDoors() {
+  static const std::vector<TBoxDoor> doors = {
+      {"set the value", [](QAccessibleInterface& i) { i.setText(QAccessible::Value, "Bea"); },
+       [](const QLineEdit& e) { return e.text() == "Bea"; }},
+      {"set the contents",  // what the bus's SetTextContents asks
+       [](QAccessibleInterface& i) { i.editableTextInterface()->replaceText(0, 3, "Cy"); },
+       [](const QLineEdit& e) { return e.text() == "Cy"; }},
+      {"insert", [](QAccessibleInterface& i) { i.editableTextInterface()->insertText(0, "Jo"); },
+       [](const QLineEdit& e) { return e.text() == "JoAnn"; }},
+      {"delete", [](QAccessibleInterface& i) { i.editableTextInterface()->deleteText(0, 1); },
+       [](const QLineEdit& e) { return e.text() == "nn"; }},
+      {"move the caret", [](QAccessibleInterface& i) { i.textInterface()->setCursorPosition(1); },
+       [](const QLineEdit& e) { return e.cursorPosition() == 1; }},
+      {"select", [](QAccessibleInterface& i) { i.textInterface()->setSelection(0, 0, 2); },
+       [](const QLineEdit& e) { return e.selectedText() == "An"; }},
+      {"focus",
+       [](QAccessibleInterface& i) {
+         i.actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+       },
+       [](const QLineEdit& e) { return e.hasFocus(); }},
+  };
+  return doors;
+}
+
+class NameBoxInputTest : public InputTest {
+ protected:
+  void SetUp() override {
+    InputTest::SetUp();
+    newGame->EnsureControls();
+    newGame->show();  // modal, as Game > New shows it
+    newGame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(newGame.get()));
+    ASSERT_EQ(QApplication::activeModalWidget(), newGame.get());
+  }
+  void TearDown() override {
+    newGame->hide();
+    InputTest::TearDown();
+  }
+  // The second box: the dialog gives the first the focus.
+  QLineEdit* Reset() {
+    QLineEdit* box = newGame->Edit(1);
+    box->setEnabled(true);
+    box->setText("Ann");
+    newGame->Edit(0)->setFocus();
+    return box;
+  }
+};
+
+// A change through the bus during a wait lands only after it, unless the box
+// was disabled meanwhile; the reads answer during the wait.
+TEST_F(NameBoxInputTest, ChangesDuringAWaitLandAfterItIfStillEnabled) {
+  for (const TBoxDoor& door : BoxDoors()) {
+    for (const bool disabledMeanwhile : {false, true}) {
+      SCOPED_TRACE(std::string(door.Name) + (disabledMeanwhile ? ", disabled meanwhile" : ""));
+      QLineEdit* box = Reset();
+      QAccessibleInterface* iface = Iface(box);
+      ASSERT_TRUE(iface && iface->textInterface() && iface->editableTextInterface());
+      bool actedDuringWait = true;
+      QString readDuringWait;
+      QMetaObject::invokeMethod(
+          newGame.get(),
+          [&] {
+            door.Use(*iface);
+            actedDuringWait = door.Acted(*box);
+            readDuringWait = iface->text(QAccessible::Value);
+            if (disabledMeanwhile) box->setEnabled(false);
+          },
+          Qt::QueuedConnection);
+      plat::Wait(100ms);
+      EXPECT_FALSE(actedDuringWait) << "acted during the wait";
+      EXPECT_EQ(readDuringWait, "Ann");
+      EXPECT_EQ(plat::HeldInput(), 1);
+      Settle();
+      EXPECT_EQ(door.Acted(*box), !disabledMeanwhile);
+    }
+  }
+}
+
+// A box over the setup dialog refuses every change to its name boxes; once
+// the box is gone a change acts at once, with no wait.
+TEST_F(NameBoxInputTest, ModalBoxRefusesChangesAndAtRestTheyActAtOnce) {
+  for (const TBoxDoor& door : BoxDoors()) {
+    SCOPED_TRACE(door.Name);
+    QLineEdit* box = Reset();
+    {
+      QDialog over(newGame.get());
+      over.setWindowModality(Qt::ApplicationModal);
+      over.show();
+      ASSERT_EQ(QApplication::activeModalWidget(), &over);
+      door.Use(*Iface(box));
+      Settle();
+      EXPECT_FALSE(door.Acted(*box)) << "acted under the box";
+    }
+    newGame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(newGame.get()));
+    door.Use(*Iface(box));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(door.Acted(*box)) << "at rest";
+  }
+}
+
+// Every action and setter the program's windows offer a client is held
+// during a wait, whatever the control: none acts from inside the call.
+TEST_F(InputTest, EveryDoorIsHeldDuringAWait) {
+  plat::SetHelpSearchPath({VORLIK_HELP_DIR});
+  ASSERT_TRUE(plat::WinHelp(form.get(), "vorlik.hlp", plat::HELP_CONTENTS));
+  newGame->EnsureControls();
+  StartTable({skHuman, skHuman});  // the throw and menu items enabled
+
+  std::vector<QAccessibleInterface*> ifaces;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
+    for (QWidget* w : widgets) {
+      QAccessibleInterface* iface = Iface(w);
+      // A dialog is a window of its own and a child of the main window.
+      if (!iface || std::find(ifaces.begin(), ifaces.end(), iface) != ifaces.end()) continue;
+      ifaces.push_back(iface);
+      // Menu items and parts of the table, which are no widgets.
+      for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* c = iface->child(i);
+            c && (!c->object() || !c->object()->isWidgetType()))
+          ifaces.push_back(c);
+    }
+  }
+
+  std::vector<std::function<void()>> uses;
+  std::vector<std::string> names;
+  for (QAccessibleInterface* iface : ifaces) {
+    const std::string name =
+        iface->text(QAccessible::Name).toStdString() + " (" +
+        (iface->object() ? iface->object()->metaObject()->className() : "part") + ")";
+    if (auto* a = iface->actionInterface())
+      for (const QString& action : a->actionNames()) {
+        uses.push_back([a, action] { a->doAction(action); });
+        names.push_back(name + " " + action.toStdString());
+      }
+    if (auto* t = iface->textInterface()) {
+      uses.push_back([t] { t->setCursorPosition(0); });
+      names.push_back(name + " caret");
+      uses.push_back([t] { t->setSelection(0, 0, 1); });
+      names.push_back(name + " selection");
+    }
+    if (auto* e = iface->editableTextInterface()) {
+      uses.push_back([e] { e->insertText(0, "x"); });
+      names.push_back(name + " insert");
+    }
+    if (auto* v = iface->valueInterface()) {
+      uses.push_back([v] { v->setCurrentValue(v->maximumValue()); });
+      names.push_back(name + " value");
+    }
+  }
+  ASSERT_GT(uses.size(), 40u);
+
+  std::vector<std::string> unheld;
+  QMetaObject::invokeMethod(
+      form.get(),
+      [&] {
+        for (std::size_t i = 0; i < uses.size(); ++i) {
+          const int before = plat::HeldInput();
+          uses[i]();
+          if (plat::HeldInput() != before + 1) unheld.push_back(names[i]);
+        }
+      },
+      Qt::QueuedConnection);
+  plat::Wait(50ms);
+  EXPECT_TRUE(unheld.empty()) << ::testing::PrintToString(unheld);
+  // Refused, all of them, under a box that blocks every window.
+  QDialog over;
+  over.setWindowModality(Qt::ApplicationModal);
+  over.show();
+  while (plat::HeldInput() > 0) QCoreApplication::processEvents();
+  over.hide();
+  plat::WinHelp(form.get(), "vorlik.hlp", plat::HELP_QUIT);
+  plat::SetHelpSearchPath({});
 }
 
 // Show Computer is a check box in the menu with its checked state.
