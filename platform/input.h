@@ -39,7 +39,9 @@ bool TakesInput(const QObject* target);
 // True when a modal window other than w's own (or one it owns) is up.
 bool BlockedByModal(const QWidget* w);
 
-// Input held for later, for tests.
+// Test seams: for tests only; the program never calls these.
+
+// How much input is held for later.
 int HeldInput();
 
 // Counts a press of a key still down as a repeat. GuardInput does it where
