@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/table.h"
+
 namespace vorlik {
 
 inline constexpr int kRankCount = 21;
@@ -28,7 +30,10 @@ inline constexpr TCallRow CallTable[kRankCount] = {
 };
 
 // Value of rank 1..21; 0 for any other rank.
-int ValueOfRank(int rank);
+constexpr int ValueOfRank(int rank) {
+  if (rank < 1 || rank > kRankCount) return 0;
+  return CallTable[rank - 1].Value;
+}
 // Button number (4..24) of a call rank.
 constexpr int ButtonOfRank(int rank) {
   return rank + 3;
@@ -53,7 +58,9 @@ constexpr int RankOfDice(int a, int b) {
   return detail::kRankGrid.Rank[a][b];
 }
 // Ranks the two dice of the table state.
-int RankOfThrow();
+inline int RankOfThrow() {
+  return RankOfDice(Table.Die[0], Table.Die[1]);
+}
 
 // Test seams: for tests and benchmarks only; the program never calls these.
 

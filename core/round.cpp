@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/round.h"
 
+#include <cstdint>
+
 #include "core/calls.h"
 #include "core/computer.h"
 #include "core/strong.h"
@@ -11,19 +13,16 @@ namespace vorlik {
 
 namespace {
 
-void SetCallButtons(int fromRank, int toRank, bool enabled) {
-  SetButtonsEnabled(ButtonOfRank(fromRank), ButtonOfRank(toRank), enabled);
-}
-
 void EnableCallButtons() {
-  SetCallButtons(1, kRankCount, true);
+  SetButtonsEnabled(ButtonOfRank(1), ButtonOfRank(kRankCount), true);
 }
 
 // After a call: the next seat may throw (unless Vorlik stands) or challenge.
 void FinishCall() {
-  if (Table.CallRank != kTopRank) SetButtonEnabled(kThrowButton, true);
-  SetButtonEnabled(kLiarButton, true);
-  SetButtonEnabled(kShowButton, false);
+  // "Throw Dice" on unless Vorlik stands, "Liar !" on, "Show Dice" off.
+  const std::uint32_t throwDice = Table.CallRank != kTopRank ? ButtonBit(kThrowButton) : 0u;
+  SetButtonStates(throwDice | ButtonBit(kLiarButton) | ButtonBit(kShowButton),
+                  throwDice | ButtonBit(kLiarButton));
   NextSeat();
   Window().DrawScoreboard();
   Window().DrawTable();
@@ -47,8 +46,8 @@ void Button1Click() {
     Table.Die[i] = RandomBelow(6) + 1;
     Table.Show[i] = dsHidden;
   }
-  SetButtonEnabled(kLiarButton, false);
-  SetButtonEnabled(kShowButton, true);
+  // "Liar !" off, "Show Dice" on.
+  SetButtonStates(ButtonBit(kLiarButton) | ButtonBit(kShowButton), ButtonBit(kShowButton));
   ScatterDice();
   Window().DrawTable();
 }
@@ -69,8 +68,9 @@ void CallButtonClick(int rank) {
   NoteReplacedCall(Table.CallRank);
   Table.CallRank = rank;
   Table.CallValue = ValueOfRank(rank);
-  if (rank == kTopRank) SetButtonEnabled(kThrowButton, false);
-  SetCallButtons(1, rank, false);
+  // "Throw Dice" off for Vorlik, then the calls of ranks 1..rank off.
+  const std::uint32_t throwDice = rank == kTopRank ? ButtonBit(kThrowButton) : 0u;
+  SetButtonStates(throwDice | ButtonRange(ButtonOfRank(1), ButtonOfRank(rank)), 0u);
   FinishCall();
 }
 
@@ -79,9 +79,8 @@ void CallButtonClickByButton(int button) {
 }
 
 void RoundStartButtons() {
-  SetButtonEnabled(kThrowButton, true);
-  // "Liar !", "Show Dice", then the calls in rank order.
-  SetButtonsEnabled(kLiarButton, ButtonOfRank(kRankCount), false);
+  // "Throw Dice" on; "Liar !", "Show Dice", then the calls in rank order off.
+  SetButtonStates(ButtonRange(kThrowButton, ButtonOfRank(kRankCount)), ButtonBit(kThrowButton));
 }
 
 void DisableAllButtons() {
