@@ -88,20 +88,21 @@ void DisableAllButtons() {
 }
 
 void ScatterDice() {
-  for (int i = 0; i < 2; ++i)
-    Window().FillGreen(Table.DieX[i], Table.DieY[i], Table.DieX[i] + kDieSize,
-                       Table.DieY[i] + kDieSize);
-  Table.DieX[0] = RandomBelow(420) + 20;
-  Table.DieY[0] = RandomBelow(180) + 10;
-  // The four tests are as good as random: one branch on all of them (|, not
-  // ||) is mispredicted far less often than four.
-  bool apart = false;
-  do {
-    Table.DieX[1] = RandomBelow(420) + 20;
-    Table.DieY[1] = RandomBelow(180) + 10;
-    apart = (Table.DieX[1] <= Table.DieX[0] - 60) | (Table.DieX[1] >= Table.DieX[0] + 60) |
-            (Table.DieY[1] <= Table.DieY[0] - 60) | (Table.DieY[1] >= Table.DieY[0] + 60);
-  } while (!apart);
+  Window().FillGreen(Table.DieX[0], Table.DieY[0], Table.DieX[0] + kDieSize,
+                     Table.DieY[0] + kDieSize);
+  Window().FillGreen(Table.DieX[1], Table.DieY[1], Table.DieX[1] + kDieSize,
+                     Table.DieY[1] + kDieSize);
+  const int x0 = Table.DieX[0] = RandomBelow(420) + 20;
+  const int y0 = Table.DieY[0] = RandomBelow(180) + 10;
+  // Die 1 is redrawn while its corner is within 59 of die 0's on both axes:
+  // one test and one branch, as the outcome is as good as random.
+  for (;;) {
+    const int x1 = Table.DieX[1] = RandomBelow(420) + 20;
+    const int y1 = Table.DieY[1] = RandomBelow(180) + 10;
+    if ((static_cast<unsigned>(x1 - x0 + 59) >= 119u) |
+        (static_cast<unsigned>(y1 - y0 + 59) >= 119u))
+      return;
+  }
 }
 
 }  // namespace vorlik
