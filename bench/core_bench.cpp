@@ -21,11 +21,13 @@ namespace {
 
 using namespace vorlik;
 
-// Each nap is a second gone, so the reveals cost nothing.
+// Each nap is a second gone, on the wall clock and the steady one alike, so
+// the reveals cost nothing and read no system clock.
 class TInstantClock final : public TClock {
  public:
   std::int64_t NowSeconds() override { return now_; }
   void Nap() override { ++now_; }
+  std::int64_t SteadyMilliseconds() override { return now_ * 1000; }
 
  private:
   std::int64_t now_ = 1;

@@ -6,15 +6,6 @@
 
 namespace vorlik {
 
-int ValueOfRank(int rank) {
-  if (rank < 1 || rank > kRankCount) return 0;
-  return CallTable[rank - 1].Value;
-}
-
-int RankOfThrow() {
-  return RankOfDice(Table.Die[0], Table.Die[1]);
-}
-
 namespace detail {
 
 void TStandardGenerator::Refill() {

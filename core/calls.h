@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/table.h"
+
 namespace vorlik {
 
 inline constexpr int kRankCount = 21;
@@ -28,7 +30,10 @@ inline constexpr TCallRow CallTable[kRankCount] = {
 };
 
 // Value of rank 1..21; 0 for any other rank.
-int ValueOfRank(int rank);
+constexpr int ValueOfRank(int rank) {
+  if (rank < 1 || rank > kRankCount) return 0;
+  return CallTable[rank - 1].Value;
+}
 // Button number (4..24) of a call rank.
 constexpr int ButtonOfRank(int rank) {
   return rank + 3;
@@ -53,7 +58,9 @@ constexpr int RankOfDice(int a, int b) {
   return detail::kRankGrid.Rank[a][b];
 }
 // Ranks the two dice of the table state.
-int RankOfThrow();
+inline int RankOfThrow() {
+  return RankOfDice(Table.Die[0], Table.Die[1]);
+}
 
 // Test seams: for tests and benchmarks only; the program never calls these.
 
@@ -91,6 +98,15 @@ class TStandardGenerator {
     if (index_ == kWords) Refill();
     return out_[index_++];
   }
+  // The same, but consumed only if take. The next value is read either way,
+  // so the caller needs no branch; a refill it needs may come early, which
+  // changes no value to come.
+  std::uint32_t Next31If(bool take) {
+    if (index_ == kWords) Refill();
+    const std::uint32_t v = out_[index_];
+    index_ += take ? 1 : 0;
+    return v;
+  }
 
  private:
   static constexpr int kWords = 624;
@@ -115,6 +131,14 @@ inline int RandomBelow(int n) {
   const std::uint32_t v = detail::installedRandom ? detail::installedRandom->Next()
                                                   : detail::standardGenerator.Next31();
   return static_cast<int>(v % static_cast<std::uint32_t>(n));
+}
+// The value the next RandomBelow(n) takes modulo n, consumed only if take;
+// without take, some value and nothing consumed. For a draw the game makes
+// or not as good as randomly: the standard generator's needs no branch on
+// take.
+inline std::uint32_t NextValueIf(bool take) {
+  if (detail::installedRandom) return take ? detail::installedRandom->Next() : 0u;
+  return detail::standardGenerator.Next31If(take);
 }
 // Seeds the generator from the wall clock in whole seconds.
 void SeedRandom();

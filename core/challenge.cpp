@@ -10,9 +10,7 @@
 
 namespace vorlik {
 
-void Pause() {
-  // Most pauses of a computer's game are none at all: no clock is read.
-  if (Table.Delay <= 0) return;
+void detail::WaitForDelay() {
   // Counts the clock's forward steps only: a step backwards (the clock being
   // set right) cannot stretch the pause past its length and one second, and a
   // step forwards ends it.

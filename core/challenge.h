@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/table.h"
+
 // Marks a text that the window shows translated. The translators' tools
 // read it here as they read QT_TRANSLATE_NOOP; the core keeps the English.
 #define VORLIK_TRANSLATE_NOOP(context, text) text
@@ -19,8 +21,14 @@ void Button2Click();  // "Liar !"
 // Blocks for Table.Delay whole seconds of the clock, napping through
 // TClock::Nap between readings. The program's clock naps in the window's
 // wait, which answers the window system's pings and repaints what becomes
-// exposed; input stays queued until the handler returns.
-void Pause();
+// exposed; input stays queued until the handler returns. Most pauses of a
+// computer's game are none at all: they read no clock and cost one test.
+namespace detail {
+void WaitForDelay();  // Pause for a Delay above 0
+}  // namespace detail
+inline void Pause() {
+  if (Table.Delay > 0) detail::WaitForDelay();
+}
 // True if one live seat is left; then announces it and ends the game.
 bool CheckForWinner();
 // kWinnerPattern with the name filled in.

@@ -18,9 +18,10 @@ class TSystemClock final : public TClock {
 };
 
 TSystemClock systemClock;
-TClock* clock = &systemClock;
 
 }  // namespace
+
+TClock* detail::installedClock = &systemClock;
 
 std::int64_t SystemSeconds() {
   using namespace std::chrono;
@@ -41,10 +42,7 @@ std::int64_t TClock::SteadyMilliseconds() {
 }
 
 void SetClock(TClock* c) {
-  clock = c ? c : &systemClock;
-}
-TClock& Clock() {
-  return *clock;
+  detail::installedClock = c ? c : &systemClock;
 }
 
 }  // namespace vorlik

@@ -26,6 +26,11 @@ std::int64_t MillisecondsToNextSecond();
 
 // Installs a clock; nullptr restores the system clock. Not owned.
 void SetClock(TClock* clock);
-TClock& Clock();
+namespace detail {
+extern TClock* installedClock;  // never nullptr
+}  // namespace detail
+inline TClock& Clock() {
+  return *detail::installedClock;
+}
 
 }  // namespace vorlik

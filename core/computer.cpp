@@ -13,30 +13,43 @@ namespace vorlik {
 
 namespace {
 
-// How the computer doubts a standing call of each rank 0..21: with a draw of
-// its own from 0..Modulus - 1 below Limit or, without a modulus, when the
-// turn's draw d (0..19) is below Limit, so never at 0 and always at 20.
-// A table rather than a switch: the rank is as good as random, and a jump
-// through a table of cases is mispredicted nearly every turn.
+// How the computer doubts a standing call of each rank 0..21: it takes a draw
+// r of its own from 0..19 or, without one, the turn's draw d (0..19) as r,
+// and doubts if bit r of Doubts is set. A draw of its own from 0..9 would be
+// r % 10 (10 divides 20), so "below 7 of 10" is r % 10 below 7. A table, and
+// the draw taken or not without a branch: the rank is as good as random, and
+// a branch on it is mispredicted nearly every turn.
 struct TDoubt {
-  std::uint8_t Modulus;
-  std::uint8_t Limit;
+  bool OwnDraw;
+  std::uint32_t Doubts;
 };
+constexpr std::uint32_t Below(int limit) {
+  return (1u << limit) - 1u;
+}
+constexpr TDoubt Own(int limit) {
+  return {true, Below(limit)};
+}
+constexpr TDoubt Turns(int limit) {
+  return {false, Below(limit)};
+}
+constexpr TDoubt kNever = Turns(0);
+constexpr TDoubt kOwn7Of10 = {true, Below(7) | Below(7) << 10};
 constexpr TDoubt kDoubt[kRankCount + 1] = {
-    {0, 0},  {0, 0},   {0, 0},   {0, 0},   // no call, 31, 32, 41
-    {20, 1}, {20, 1},  {20, 2},  {20, 3},  // 42, 43, 51, 52
-    {20, 5}, {20, 5},  {20, 6},  {20, 7},  // 53, 54, 61, 62
-    {20, 9}, {20, 11}, {20, 14}, {10, 7},  // 63, 64, 65, 11
-    {10, 7}, {0, 18},  {0, 18},  {0, 20},  // 22, 33, 44, 55
-    {0, 20}, {0, 20},                      // 66, 21
+    kNever,    kNever,    kNever,    kNever,     // no call, 31, 32, 41
+    Own(1),    Own(1),    Own(2),    Own(3),     // 42, 43, 51, 52
+    Own(5),    Own(5),    Own(6),    Own(7),     // 53, 54, 61, 62
+    Own(9),    Own(11),   Own(14),   kOwn7Of10,  // 63, 64, 65, 11
+    kOwn7Of10, Turns(18), Turns(18), Turns(20),  // 22, 33, 44, 55
+    Turns(20), Turns(20),                        // 66, 21
 };
 
 // Whether to doubt the standing call. d is the draw made on every turn.
 bool WantsChallenge(int callRank, int d) {
   if (callRank < 0 || callRank > kRankCount) return false;
   const TDoubt doubt = kDoubt[callRank];
-  const int r = doubt.Modulus != 0 ? RandomBelow(doubt.Modulus) : d;
-  return r < doubt.Limit;
+  const int own = static_cast<int>(NextValueIf(doubt.OwnDraw) % 20u);
+  const int r = doubt.OwnDraw ? own : d;
+  return (doubt.Doubts >> r & 1u) != 0;
 }
 
 // The rank to call after a throw of rank thrown.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/round.h"
 
+#include <cstdint>
+
 #include "core/calls.h"
 #include "core/computer.h"
 #include "core/strong.h"
@@ -11,19 +13,16 @@ namespace vorlik {
 
 namespace {
 
-void SetCallButtons(int fromRank, int toRank, bool enabled) {
-  SetButtonsEnabled(ButtonOfRank(fromRank), ButtonOfRank(toRank), enabled);
-}
-
 void EnableCallButtons() {
-  SetCallButtons(1, kRankCount, true);
+  SetButtonsEnabled(ButtonOfRank(1), ButtonOfRank(kRankCount), true);
 }
 
 // After a call: the next seat may throw (unless Vorlik stands) or challenge.
 void FinishCall() {
-  if (Table.CallRank != kTopRank) SetButtonEnabled(kThrowButton, true);
-  SetButtonEnabled(kLiarButton, true);
-  SetButtonEnabled(kShowButton, false);
+  // "Throw Dice" on unless Vorlik stands, "Liar !" on, "Show Dice" off.
+  const std::uint32_t throwDice = Table.CallRank != kTopRank ? ButtonBit(kThrowButton) : 0u;
+  SetButtonStates(throwDice | ButtonBit(kLiarButton) | ButtonBit(kShowButton),
+                  throwDice | ButtonBit(kLiarButton));
   NextSeat();
   Window().DrawScoreboard();
   Window().DrawTable();
@@ -47,8 +46,8 @@ void Button1Click() {
     Table.Die[i] = RandomBelow(6) + 1;
     Table.Show[i] = dsHidden;
   }
-  SetButtonEnabled(kLiarButton, false);
-  SetButtonEnabled(kShowButton, true);
+  // "Liar !" off, "Show Dice" on.
+  SetButtonStates(ButtonBit(kLiarButton) | ButtonBit(kShowButton), ButtonBit(kShowButton));
   ScatterDice();
   Window().DrawTable();
 }
@@ -69,8 +68,9 @@ void CallButtonClick(int rank) {
   NoteReplacedCall(Table.CallRank);
   Table.CallRank = rank;
   Table.CallValue = ValueOfRank(rank);
-  if (rank == kTopRank) SetButtonEnabled(kThrowButton, false);
-  SetCallButtons(1, rank, false);
+  // "Throw Dice" off for Vorlik, then the calls of ranks 1..rank off.
+  const std::uint32_t throwDice = rank == kTopRank ? ButtonBit(kThrowButton) : 0u;
+  SetButtonStates(throwDice | ButtonRange(ButtonOfRank(1), ButtonOfRank(rank)), 0u);
   FinishCall();
 }
 
@@ -79,9 +79,8 @@ void CallButtonClickByButton(int button) {
 }
 
 void RoundStartButtons() {
-  SetButtonEnabled(kThrowButton, true);
-  // "Liar !", "Show Dice", then the calls in rank order.
-  SetButtonsEnabled(kLiarButton, ButtonOfRank(kRankCount), false);
+  // "Throw Dice" on; "Liar !", "Show Dice", then the calls in rank order off.
+  SetButtonStates(ButtonRange(kThrowButton, ButtonOfRank(kRankCount)), ButtonBit(kThrowButton));
 }
 
 void DisableAllButtons() {
@@ -89,20 +88,21 @@ void DisableAllButtons() {
 }
 
 void ScatterDice() {
-  for (int i = 0; i < 2; ++i)
-    Window().FillGreen(Table.DieX[i], Table.DieY[i], Table.DieX[i] + kDieSize,
-                       Table.DieY[i] + kDieSize);
-  Table.DieX[0] = RandomBelow(420) + 20;
-  Table.DieY[0] = RandomBelow(180) + 10;
-  // The four tests are as good as random: one branch on all of them (|, not
-  // ||) is mispredicted far less often than four.
-  bool apart = false;
-  do {
-    Table.DieX[1] = RandomBelow(420) + 20;
-    Table.DieY[1] = RandomBelow(180) + 10;
-    apart = (Table.DieX[1] <= Table.DieX[0] - 60) | (Table.DieX[1] >= Table.DieX[0] + 60) |
-            (Table.DieY[1] <= Table.DieY[0] - 60) | (Table.DieY[1] >= Table.DieY[0] + 60);
-  } while (!apart);
+  Window().FillGreen(Table.DieX[0], Table.DieY[0], Table.DieX[0] + kDieSize,
+                     Table.DieY[0] + kDieSize);
+  Window().FillGreen(Table.DieX[1], Table.DieY[1], Table.DieX[1] + kDieSize,
+                     Table.DieY[1] + kDieSize);
+  const int x0 = Table.DieX[0] = RandomBelow(420) + 20;
+  const int y0 = Table.DieY[0] = RandomBelow(180) + 10;
+  // Die 1 is redrawn while its corner is within 59 of die 0's on both axes:
+  // one test and one branch, as the outcome is as good as random.
+  for (;;) {
+    const int x1 = Table.DieX[1] = RandomBelow(420) + 20;
+    const int y1 = Table.DieY[1] = RandomBelow(180) + 10;
+    if ((static_cast<unsigned>(x1 - x0 + 59) >= 119u) |
+        (static_cast<unsigned>(y1 - y0 + 59) >= 119u))
+      return;
+  }
 }
 
 }  // namespace vorlik

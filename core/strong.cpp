@@ -9,10 +9,10 @@
 
 namespace vorlik {
 
-namespace {
+unsigned detail::strongSeats = 0;
+int detail::replacedCall = 0;
 
-unsigned strongSeats = 0;
-int replacedCall = 0;
+namespace {
 
 constexpr unsigned kAllSeats = (1u << kSeats) - 1;
 
@@ -23,27 +23,15 @@ bool InRange(int rank) {
 }  // namespace
 
 void SetStrongComputer(bool on) {
-  strongSeats = on ? kAllSeats : 0;
+  detail::strongSeats = on ? kAllSeats : 0;
 }
 
 bool StrongComputer() {
-  return strongSeats == kAllSeats;
+  return detail::strongSeats == kAllSeats;
 }
 
 void SetStrongSeats(unsigned mask) {
-  strongSeats = mask & kAllSeats;
-}
-
-bool IsStrongSeat(int seat) {
-  return seat >= 0 && seat < kSeats && (strongSeats >> seat & 1u) != 0;
-}
-
-void NoteReplacedCall(int rank) {
-  replacedCall = rank;
-}
-
-int CallBeforeLast() {
-  return replacedCall;
+  detail::strongSeats = mask & kAllSeats;
 }
 
 bool StrongDoubts(int previous, int standing, int draw) {

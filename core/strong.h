@@ -4,7 +4,16 @@
 // tools/solver). It sees what a seat at the table sees: the call before the
 // last, the standing call and its own throw once it has thrown.
 
+#include "core/table.h"
+
 namespace vorlik {
+
+namespace detail {
+// Bit i for seat i; and the call the standing one replaced. Read inline on
+// every turn.
+extern unsigned strongSeats;
+extern int replacedCall;
+}  // namespace detail
 
 // Whether the computer's seats play the strong policy. Off at start-up.
 // ComputerTurn reads it at the start of every computer turn.
@@ -12,12 +21,18 @@ void SetStrongComputer(bool on);
 bool StrongComputer();
 // The same per seat: bit i for seat i. SetStrongComputer sets all four or none.
 void SetStrongSeats(unsigned mask);
-bool IsStrongSeat(int seat);
+inline bool IsStrongSeat(int seat) {
+  return seat >= 0 && seat < kSeats && (detail::strongSeats >> seat & 1u) != 0;
+}
 
 // The call that stood before the standing one in this round, 0 if none.
 // CallButtonClick hands over the call it replaces.
-void NoteReplacedCall(int rank);
-int CallBeforeLast();
+inline void NoteReplacedCall(int rank) {
+  detail::replacedCall = rank;
+}
+inline int CallBeforeLast() {
+  return detail::replacedCall;
+}
 
 // Plays the current seat with the strong policy, through the same operations
 // and pauses as the standard player.

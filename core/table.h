@@ -37,13 +37,27 @@ struct TTableState {
 extern TTableState Table;
 
 // A seat whose kind is not skNone and whose points are not 0.
-bool IsLive(int seat);
+inline bool IsLive(int seat) {
+  return Table.Kind[seat] != skNone && Table.Points[seat] != 0;
+}
 int LiveSeatCount();
 
 // Move Current at least one step forward / backward to the next live seat.
-// Both need a live seat to exist.
-void NextSeat();
-void PreviousSeat();
+// Both need a live seat to exist; without one they stop after one lap
+// instead of looping for ever, which the round flow never gets to. Inline:
+// every turn passes the turn on.
+inline void NextSeat() {
+  for (int step = 0; step < kSeats; ++step) {
+    Table.Current = Table.Current == kSeats - 1 ? 0 : Table.Current + 1;
+    if (IsLive(Table.Current)) return;
+  }
+}
+inline void PreviousSeat() {
+  for (int step = 0; step < kSeats; ++step) {
+    Table.Current = Table.Current == 0 ? kSeats - 1 : Table.Current - 1;
+    if (IsLive(Table.Current)) return;
+  }
+}
 // The first seat, from seat 0 on, whose kind is not skNone; 0 if there is none.
 int FirstSeatOfGame();
 

@@ -13,13 +13,15 @@ namespace {
 class TNoWindow final : public TWindowOps {
  public:
   void SetButtonEnabled(int, bool) override {}
-  void SetButtonsInMask(std::uint32_t, bool) override {}
+  void SetButtonStates(std::uint32_t, std::uint32_t) override {}
   void DrawTable() override {}
   void DrawScoreboard() override {}
   void FillGreen(int, int, int, int) override {}
   void InvalidateWindow() override {}
   void StartChallengeMessage(bool, int) override {}
   void ShowWarning(const std::string&) override {}
+  // Nothing to show, so no text to make.
+  void ShowWinner(const std::string&) override {}
 };
 
 TNoWindow noWindow;
@@ -27,8 +29,11 @@ TNoWindow noWindow;
 
 TWindowOps* detail::installedWindow = &noWindow;
 
-void TWindowOps::SetButtonsInMask(std::uint32_t mask, bool enabled) {
-  for (; mask != 0; mask &= mask - 1u) SetButtonEnabled(std::countr_zero(mask), enabled);
+void TWindowOps::SetButtonStates(std::uint32_t mask, std::uint32_t on) {
+  for (; mask != 0; mask &= mask - 1u) {
+    const int button = std::countr_zero(mask);
+    SetButtonEnabled(button, (on >> button & 1u) != 0);
+  }
 }
 
 void TWindowOps::ShowWinner(const std::string& name) {

@@ -19,9 +19,10 @@ class TWindowOps {
  public:
   virtual ~TWindowOps() = default;
   virtual void SetButtonEnabled(int button, bool enabled) = 0;
-  // Sets the buttons whose bits are set (bit b for button b), in button order.
-  // By default one SetButtonEnabled call each.
-  virtual void SetButtonsInMask(std::uint32_t mask, bool enabled);
+  // Sets the buttons whose bits are set in mask (bit b for button b), in
+  // button order, each on if its bit in on is set. By default one
+  // SetButtonEnabled call each.
+  virtual void SetButtonStates(std::uint32_t mask, std::uint32_t on);
   virtual void DrawTable() = 0;
   virtual void DrawScoreboard() = 0;
   // Fill (left, top, right, bottom), right and bottom exclusive, with clGreen.
@@ -50,17 +51,31 @@ namespace detail {
 void SendButtonsOneByOne(int first, int last, bool enabled);
 }  // namespace detail
 
+// Bits first..last of a button mask; none if first > last. Both in 1..kButtonCount.
+constexpr std::uint32_t ButtonRange(int first, int last) {
+  return first > last ? 0u : ((2u << last) - 1u) & ~((1u << first) - 1u);
+}
+constexpr std::uint32_t ButtonBit(int button) {
+  return 1u << button;
+}
+
 // The core sets buttons through these; every request reaches the window,
 // which alone knows its buttons' states (a window may skip a request that
-// changes nothing). Buttons first..last, in that order. Inline: the core's
-// ranges are constants, so a request is one virtual call.
+// changes nothing). Inline: the core's ranges are mostly constants, and
+// requests that follow one another in button order go as one virtual call.
+
+// The buttons of mask in button order, on where on has their bit.
+inline void SetButtonStates(std::uint32_t mask, std::uint32_t on) {
+  if (mask != 0) Window().SetButtonStates(mask, on & mask);
+}
+// Buttons first..last, in that order.
 inline void SetButtonsEnabled(int first, int last, bool enabled) {
   if (first < 1 || last > kButtonCount) {
     detail::SendButtonsOneByOne(first, last, enabled);
     return;
   }
-  if (first > last) return;
-  Window().SetButtonsInMask(((2u << last) - 1u) & ~((1u << first) - 1u), enabled);
+  const std::uint32_t mask = ButtonRange(first, last);
+  SetButtonStates(mask, enabled ? mask : 0u);
 }
 inline void SetButtonEnabled(int button, bool enabled) {
   SetButtonsEnabled(button, button, enabled);

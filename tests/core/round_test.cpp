@@ -102,6 +102,45 @@ TEST_F(RoundFlow, CallPassesTurnThenDrawsScoreboardAndTable) {
   EXPECT_EQ(Table.Current, 2);  // seat 1 is empty
 }
 
+// Every button request of each step, also those that change nothing, in the
+// order made; the dice squares' fills are left out.
+TEST_F(RoundFlow, EachStepAsksForItsButtonsInOrder) {
+  const auto range = [](const char* verb, int first, int last) {
+    std::vector<std::string> lines;
+    for (int b = first; b <= last; ++b) lines.push_back(verb + std::to_string(b));
+    return lines;
+  };
+  const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const auto steps = [this] {
+    std::vector<std::string> lines;
+    for (const std::string& l : window.log)
+      if (l.rfind("FillGreen", 0) != 0) lines.push_back(l);
+    window.log.clear();
+    return lines;
+  };
+  Seats({H, H});
+  StartGame();
+  EXPECT_EQ(steps(), join({{"enable 1"}, range("disable ", 2, 24), {"Invalidate"}})) << "start";
+
+  random.Push(ThrowOf(3, 1));
+  Button1Click();
+  EXPECT_EQ(steps(), join({range("enable ", 4, 24), {"disable 2", "enable 3", "DrawTable"}}))
+      << "first throw";
+  random.Push(ThrowOf(3, 2));
+  Button1Click();
+  EXPECT_EQ(steps(), join({{"disable 2", "enable 3", "DrawTable"}})) << "later throw";
+
+  CallButtonClick(21);
+  EXPECT_EQ(steps(), join({{"disable 1"},
+                           range("disable ", 4, 24),
+                           {"enable 2", "disable 3", "DrawScoreboard", "DrawTable"}}))
+      << "Vorlik";
+}
+
 // The core keeps no copy of the buttons' states: every request reaches the
 // window, so a button the window changed itself is set again when the core
 // asks, and a new window gets every button.
