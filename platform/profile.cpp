@@ -218,10 +218,10 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 std::string ProfileLockPath(const std::string& fileName) {
   const std::string path = fileName.empty() ? "" : ProfilePath(fileName);
   if (path.empty() || path.back() == '/') return "";
-  const TResolved resolved = ResolveForWrite(path);
-  if (resolved.Fault != TWriteFault::None) return "";
-  const std::string dir = DirName(resolved.Target);
-  return (dir == "/" ? "" : dir) + "/" + LockName(BaseName(resolved.Target));
+  const TWritePath where(path);
+  if (where.Fault() != TWriteFault::None) return "";
+  const std::string dir = DirName(where.Target());
+  return (dir == "/" ? "" : dir) + "/" + LockName(where.Base());
 }
 
 TWriteResult WritePrivateProfileString(const std::string& section, const std::string& key,
@@ -238,35 +238,33 @@ TWriteResult WritePrivateProfileString(const std::string& section, const std::st
 
   // Write through a symbolic link (say, into a dotfiles folder) instead of
   // replacing the link with a plain file, where the link may be followed.
-  const TResolved resolved = ResolveForWrite(result.Path);
-  if (resolved.Fault != TWriteFault::None) return fail(resolved.Fault, resolved.Errno);
-  result.Path = resolved.Target;
-  const std::string folderPath = DirName(resolved.Target);
+  // Everything below acts in the folder the walk opened, never by its name.
+  TWritePath where(result.Path);
+  if (where.Fault() != TWriteFault::None) return fail(where.Fault(), where.Errno());
+  result.Path = where.Target();
   TReplaced file;
-  file.Base = BaseName(resolved.Target);
+  file.Base = where.Base();
 
-  TMadeDirs made;
   int error = 0;
-  if (const TWriteFault f = made.Make(folderPath, error); f != TWriteFault::None)
-    return fail(f, error);
-  const TDirFd dir(folderPath);
+  if (const TWriteFault f = where.Open(error); f != TWriteFault::None) return fail(f, error);
+  const int dirFd = where.DirFd();
   struct stat folder {};
-  if (dir.Fd < 0 || ::fstat(dir.Fd, &folder) != 0) return fail(TWriteFault::OpenFolder, errno);
-  file.DirFd = dir.Fd;
+  if (::fstat(dirFd, &folder) != 0) return fail(TWriteFault::OpenFolder, errno);
+  file.DirFd = dirFd;
   file.Folder = &folder;
 
   // What would be refused under the lock is refused before it too, so such a
   // write does not leave a new lock file in the folder.
   struct stat st {};
   bool exists = false;
-  if (const TWriteFault f = Inspect(dir.Fd, file.Base, st, exists, error); f != TWriteFault::None)
+  if (const TWriteFault f = Inspect(dirFd, file.Base, st, exists, error); f != TWriteFault::None)
     return fail(f, error);
   const bool needsOwner = ::geteuid() != 0 && (exists ? st.st_uid : folder.st_uid) != ::geteuid();
   if (needsOwner) return fail(exists ? TWriteFault::KeepOwner : TWriteFault::ForeignFolder);
-  if (::faccessat(dir.Fd, ".", W_OK | X_OK, AT_EACCESS) != 0)
+  if (::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) != 0)
     return fail(TWriteFault::ReadOnlyFolder, errno);
 
-  TWriteLock lock(dir.Fd, folder, file.Base);
+  TWriteLock lock(dirFd, folder, file.Base);
   if (!lock.Locked()) return fail(lock.Fault(), lock.Errno());
   // A lock file made in a folder made for this write goes with the folder.
   struct TDiscard {
@@ -275,18 +273,18 @@ TWriteResult WritePrivateProfileString(const std::string& section, const std::st
     ~TDiscard() {
       if (Armed) Lock.Discard();
     }
-  } discard{lock, made.Made(folderPath)};
+  } discard{lock, where.MadeFolder()};
 
   // Under the lock, once more: a link or anything else that came meanwhile
   // is refused.
-  if (const TWriteFault f = Inspect(dir.Fd, file.Base, st, exists, error); f != TWriteFault::None)
+  if (const TWriteFault f = Inspect(dirFd, file.Base, st, exists, error); f != TWriteFault::None)
     return fail(f, error);
   if (exists) file.Existing = &st;
   ClearDeadWriter(file, lock);
   std::string old;
   TFd existing;
   if (exists) {
-    existing.Fd = ::openat(dir.Fd, file.Base.c_str(),
+    existing.Fd = ::openat(dirFd, file.Base.c_str(),
                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (existing.Fd < 0) return fail(TWriteFault::Unreadable, errno);
     struct stat opened {};
@@ -304,7 +302,7 @@ TWriteResult WritePrivateProfileString(const std::string& section, const std::st
   if (const TWriteFault f = ReplaceFile(file, next, lock, error); f != TWriteFault::None)
     return fail(f, error);
   discard.Armed = false;
-  made.Keep();
+  where.Keep();
   return result;
 }
 

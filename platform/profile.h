@@ -101,7 +101,9 @@ struct TWriteResult {
 // A symbolic link on the way is followed only when the writer or root owns
 // it, or when the owner of the folder it is in owns both it and what it
 // leads to (the kernel's rule for links in sticky folders); else the write
-// is refused.
+// is refused. The path is walked one folder at a time and the file's folder
+// is held open from then on, so a folder on the way that is swapped for a
+// link during the write is not written through.
 // Missing folders are created (mode 0700), and removed again when the write
 // then fails. What the write creates in a folder the writer does not own
 // (folders, the file, its lock) gets that folder's owner and group, or the

@@ -53,67 +53,174 @@ std::string DirName(const std::string& path) {
   return path.substr(0, slash);
 }
 
-std::string BaseName(const std::string& path) {
-  return path.substr(path.rfind('/') + 1);
+TWritePath::TWritePath(const std::string& path) {
+  Walk(path);
 }
 
-TResolved ResolveForWrite(const std::string& path) {
-  TResolved r;
-  const auto fail = [&r](TWriteFault fault, int error) {
-    r.Fault = fault;
-    r.Errno = error;
-    r.Target.clear();
-    return r;
-  };
-  std::string done = "/";
+void TWritePath::Walk(const std::string& path) {
+  std::string full = path;
   if (path.empty() || path[0] != '/') {
     char cwd[PATH_MAX];
-    if (!::getcwd(cwd, sizeof cwd)) return fail(TWriteFault::BrokenPath, errno);
-    done = cwd;
+    if (!::getcwd(cwd, sizeof cwd)) return Fail(TWriteFault::BrokenPath, errno);
+    full = std::string(cwd) + "/" + path;
   }
-  std::vector<std::string> todo = PartsLastFirst(path);
+  const int root = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (root < 0) return Fail(TWriteFault::BrokenPath, errno);
+  Push(root, "");
+  std::vector<std::string> todo = PartsLastFirst(full);
   int links = 0;
-  bool missing = false;
   while (!todo.empty()) {
-    const std::string name = std::move(todo.back());
+    std::string name = std::move(todo.back());
     todo.pop_back();
     if (name == ".") continue;
     if (name == "..") {
-      done = DirName(done);
+      if (!missing_.empty())
+        missing_.pop_back();
+      else if (dirs_.size() > 1)
+        Pop();
       continue;
     }
-    const std::string next = Join(done, name);
+    if (!missing_.empty()) {
+      missing_.push_back(std::move(name));
+      continue;
+    }
+    // The part itself, never what it leads to: a link is read through this
+    // descriptor, so the link checked is the link followed.
+    const int fd = ::openat(dirs_.back(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+      missing_.push_back(std::move(name));
+      continue;
+    }
     struct stat st {};
-    if (missing || ::lstat(next.c_str(), &st) != 0) {
-      // A part that cannot be looked at is not taken for a missing one.
-      if (!missing && errno != ENOENT) return fail(TWriteFault::BrokenPath, errno);
-      missing = true;
-      done = next;
+    // A part that cannot be looked at is not taken for a missing one.
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      const int error = errno;
+      if (fd >= 0) ::close(fd);
+      return Fail(TWriteFault::BrokenPath, error);
+    }
+    if (S_ISDIR(st.st_mode)) {
+      Push(fd, std::move(name));
       continue;
     }
     if (!S_ISLNK(st.st_mode)) {
-      done = next;
-      continue;
+      ::close(fd);
+      if (!todo.empty()) return Fail(TWriteFault::BrokenPath, ENOTDIR);
+      base_ = std::move(name);
+      break;
     }
-    if (++links > 40) return fail(TWriteFault::BrokenPath, ELOOP);
-    // A link to nothing is refused rather than replaced by a plain file.
-    struct stat folder {
-    }, target{};
-    if (::stat(done.c_str(), &folder) != 0 || ::stat(next.c_str(), &target) != 0)
-      return fail(TWriteFault::BrokenPath, errno);
-    if (!MayFollow(st, folder, target)) return fail(TWriteFault::UnsafeLink, 0);
     std::string text(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
-    const ssize_t n = ::readlink(next.c_str(), text.data(), text.size());
+    const ssize_t n = ::readlinkat(fd, "", text.data(), text.size());
+    const int readError = errno;
+    ::close(fd);
+    if (++links > 40) return Fail(TWriteFault::BrokenPath, ELOOP);
     // A link that changed under us (grew) is not followed.
     if (n <= 0 || static_cast<std::size_t>(n) >= text.size())
-      return fail(TWriteFault::BrokenPath, n < 0 ? errno : EAGAIN);
+      return Fail(TWriteFault::BrokenPath, n < 0 ? readError : EAGAIN);
     text.resize(static_cast<std::size_t>(n));
-    if (text[0] == '/') done = "/";
+    // What the text read leads to, from the folder the link is in; a link to
+    // nothing is refused rather than replaced by a plain file.
+    struct stat folder {
+    }, target{};
+    if (::fstat(dirs_.back(), &folder) != 0 ||
+        ::fstatat(dirs_.back(), text.c_str(), &target, 0) != 0)
+      return Fail(TWriteFault::BrokenPath, errno);
+    if (!MayFollow(st, folder, target)) return Fail(TWriteFault::UnsafeLink, 0);
+    if (text[0] == '/')
+      while (dirs_.size() > 1) Pop();
     std::vector<std::string> parts = PartsLastFirst(text);
     todo.insert(todo.end(), parts.begin(), parts.end());
   }
-  r.Target = done;
-  return r;
+  if (base_.empty()) {
+    // The path ended in a folder, a missing part or "..": that is the file.
+    if (!missing_.empty()) {
+      base_ = std::move(missing_.back());
+      missing_.pop_back();
+    } else if (dirs_.size() > 1) {
+      base_ = names_.back();
+      Pop();
+    } else {
+      return Fail(TWriteFault::BrokenPath, EISDIR);
+    }
+  }
+  std::string folderPath;
+  for (std::size_t i = 1; i < names_.size(); ++i) folderPath = Join(folderPath, names_[i]);
+  for (const std::string& name : missing_) folderPath = Join(folderPath, name);
+  target_ = folderPath + "/" + base_;
+}
+
+TWritePath::~TWritePath() {
+  if (dirFd_ >= 0) ::close(dirFd_);
+  for (std::size_t i = dirs_.size(); i-- > 0;) {
+    if (i >= made_ && i > 0) ::unlinkat(dirs_[i - 1], names_[i].c_str(), AT_REMOVEDIR);
+    ::close(dirs_[i]);
+  }
+}
+
+void TWritePath::Fail(TWriteFault fault, int error) {
+  fault_ = fault;
+  errno_ = error;
+  target_.clear();
+}
+
+void TWritePath::Push(int fd, std::string name) {
+  dirs_.push_back(fd);
+  names_.push_back(std::move(name));
+}
+
+void TWritePath::Pop() {
+  ::close(dirs_.back());
+  dirs_.pop_back();
+  names_.pop_back();
+}
+
+TWriteFault TWritePath::Open(int& error) {
+  error = 0;
+  if (fault_ != TWriteFault::None) return fault_;
+  // Folders are made only where their path can be named.
+  if (!missing_.empty() && DirName(target_).size() >= PATH_MAX) {
+    error = ENAMETOOLONG;
+    return TWriteFault::MakeFolder;
+  }
+  for (const std::string& name : missing_) {
+    const int parent = dirs_.back();
+    const bool made = ::mkdirat(parent, name.c_str(), 0700) == 0;
+    if (!made && errno != EEXIST) {
+      error = errno;
+      return TWriteFault::MakeFolder;
+    }
+    // What is there now, by this name in this folder, and never a link.
+    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+      error = errno;
+      if (made) ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+      return TWriteFault::MakeFolder;
+    }
+    if (made && made_ == SIZE_MAX) made_ = dirs_.size();
+    Push(fd, name);
+    struct stat folder {};
+    if (made && (::fstat(parent, &folder) != 0 || !TakeFolderOwner(fd, folder))) {
+      error = errno;
+      return TWriteFault::ForeignFolder;
+    }
+  }
+  missing_.clear();
+  // The folder walked to, opened for reading from its parent; a different
+  // folder by that name now is not written in.
+  const std::size_t last = dirs_.size() - 1;
+  dirFd_ = last == 0 ? ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                     : ::openat(dirs_[last - 1], names_[last].c_str(),
+                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  struct stat walked {
+  }, opened{};
+  if (dirFd_ < 0 || ::fstat(dirFd_, &opened) != 0 || ::fstat(dirs_[last], &walked) != 0) {
+    error = errno;
+    return TWriteFault::OpenFolder;
+  }
+  if (opened.st_dev != walked.st_dev || opened.st_ino != walked.st_ino) {
+    error = EAGAIN;
+    return TWriteFault::BrokenPath;
+  }
+  return TWriteFault::None;
 }
 
 bool TakeFolderOwner(int fd, const struct stat& folder) {
@@ -122,53 +229,6 @@ bool TakeFolderOwner(int fd, const struct stat& folder) {
   if (::fstat(fd, &st) != 0) return false;
   if (st.st_uid == folder.st_uid && st.st_gid == folder.st_gid) return true;
   return ::fchown(fd, folder.st_uid, folder.st_gid) == 0;
-}
-
-TMadeDirs::~TMadeDirs() {
-  if (keep_) return;
-  for (auto it = made_.rbegin(); it != made_.rend(); ++it) ::rmdir(it->c_str());
-}
-
-TWriteFault TMadeDirs::Make(const std::string& dir, int& error) {
-  struct stat st {};
-  if (::stat(dir.c_str(), &st) == 0) {
-    error = ENOTDIR;
-    return S_ISDIR(st.st_mode) ? TWriteFault::None : TWriteFault::MakeFolder;
-  }
-  error = ENAMETOOLONG;
-  if (dir.size() >= PATH_MAX) return TWriteFault::MakeFolder;
-  for (std::size_t pos = dir.find('/', 1);; pos = dir.find('/', pos + 1)) {
-    const std::string prefix = dir.substr(0, pos);
-    if (::mkdir(prefix.c_str(), 0700) == 0) {
-      made_.push_back(prefix);
-      struct stat parent {};
-      const TDirFd made(prefix);
-      if (::stat(DirName(prefix).c_str(), &parent) != 0 || made.Fd < 0 ||
-          !TakeFolderOwner(made.Fd, parent)) {
-        error = errno;
-        return TWriteFault::ForeignFolder;
-      }
-    } else if (errno != EEXIST) {
-      error = errno;
-      return TWriteFault::MakeFolder;
-    }
-    if (pos == std::string::npos) break;
-  }
-  error = errno;
-  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return TWriteFault::MakeFolder;
-  error = 0;
-  return TWriteFault::None;
-}
-
-bool TMadeDirs::Made(const std::string& dir) const {
-  return std::find(made_.begin(), made_.end(), dir) != made_.end();
-}
-
-TDirFd::TDirFd(const std::string& dir)
-    : Fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
-
-TDirFd::~TDirFd() {
-  if (Fd >= 0) ::close(Fd);
 }
 
 }  // namespace profile

@@ -44,6 +44,19 @@ bool FailNow(const char* call, const char* path = nullptr) {
   return true;
 }
 
+// Another user's move, made once right after the writer first opens an
+// entry named gSwapAt: the folder gSwapFolder becomes a link to gSwapTo.
+const char* gSwapAt = nullptr;
+std::string gSwapFolder, gSwapTo;
+
+void SwapNow(const char* path) {
+  if (!gSwapAt || std::string_view(path) != gSwapAt) return;
+  gSwapAt = nullptr;
+  if (::rename(gSwapFolder.c_str(), (gSwapFolder + ".real").c_str()) != 0 ||
+      ::symlink(gSwapTo.c_str(), gSwapFolder.c_str()) != 0)
+    std::abort();
+}
+
 // Bytes allocated through operator new and not yet freed, and their peak.
 std::size_t gInUse = 0;
 std::size_t gPeak = 0;
@@ -78,7 +91,6 @@ void operator delete[](void* p, std::size_t) noexcept {
 }
 
 extern "C" {
-int __real_lstat(const char* path, struct stat* st);
 int __real_fstatat(int dirFd, const char* path, struct stat* st, int flags);
 int __real_fsync(int fd);
 int __real_renameat(int oldDir, const char* oldPath, int newDir, const char* newPath);
@@ -88,9 +100,6 @@ int __real_open(const char* path, int flags, ...);
 int __real_openat(int dirFd, const char* path, int flags, ...);
 int __real_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags);
 
-int __wrap_lstat(const char* path, struct stat* st) {
-  return FailNow("lstat", path) ? -1 : __real_lstat(path, st);
-}
 int __wrap_fstatat(int dirFd, const char* path, struct stat* st, int flags) {
   return FailNow("fstatat", path) ? -1 : __real_fstatat(dirFd, path, st, flags);
 }
@@ -118,7 +127,12 @@ int __wrap_openat(int dirFd, const char* path, int flags, ...) {
   va_start(args, flags);
   const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
   va_end(args);
-  return FailNow("openat", path) ? -1 : __real_openat(dirFd, path, flags, mode);
+  if (FailNow("openat", path)) return -1;
+  const int fd = __real_openat(dirFd, path, flags, mode);
+  const int error = errno;
+  SwapNow(path);
+  errno = error;
+  return fd;
 }
 int __wrap_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) {
   return FailNow("fsetxattr") ? -1 : __real_fsetxattr(fd, name, value, size, flags);
@@ -159,17 +173,19 @@ TEST_F(InjectedFault, FailedCallRefusesTheWriteForItsReason) {
     int error;
     TWriteFault fault;
   } const cases[] = {
-      {"lstat", nullptr, 0, ENOMEM, TWriteFault::BrokenPath},  // a folder on the way
+      {"openat", "cfg", 0, ENOMEM, TWriteFault::BrokenPath},  // a folder on the way
       // The link itself: not taken for a missing file, which the check under
       // the lock would then refuse as something else.
-      {"lstat", "/vorlik.ini", 0, EIO, TWriteFault::BrokenPath},
-      {"fstatat", "real.ini", 0, EIO, TWriteFault::Unreadable},  // the file, before the lock
-      {"fstatat", "real.ini", 1, EIO, TWriteFault::Unreadable},  // and under it
-      {"open", "/cfg", 0, EMFILE, TWriteFault::OpenFolder},
+      {"openat", "vorlik.ini", 0, EIO, TWriteFault::BrokenPath},
+      {"fstatat", "real.ini", 0, EIO, TWriteFault::BrokenPath},  // what the link leads to
+      {"fstatat", "real.ini", 1, EIO, TWriteFault::Unreadable},  // the file, before the lock
+      {"fstatat", "real.ini", 2, EIO, TWriteFault::Unreadable},  // and under it
+      {"openat", "cfg", 1, EMFILE, TWriteFault::OpenFolder},     // the folder, to read it
       {"openat", ".real.ini.lock", 0, ENFILE, TWriteFault::BadLock},
       {"openat", ".real.ini.lock", 0, EROFS, TWriteFault::ReadOnlyFolder},
-      // The lock is tried twice (to make, then to open) before the old file.
-      {"openat", "real.ini", 2, EACCES, TWriteFault::Unreadable},
+      // The walk looks at the file once and the lock is tried twice (to
+      // make, then to open) before the old file is opened.
+      {"openat", "real.ini", 3, EACCES, TWriteFault::Unreadable},
       {"openat", ".tmp", 0, ENOSPC, TWriteFault::WriteFailed},  // making the temporary file
       {"write", nullptr, 0, ENOSPC, TWriteFault::WriteFailed},
       {"fchmod", nullptr, 0, EPERM, TWriteFault::KeepOwner},
@@ -209,6 +225,54 @@ TEST_F(InjectedFault, FailedCallRefusesTheWriteForItsReason) {
   EXPECT_TRUE(plat::WritePrivateProfileString("Game", "Player1", "Bea", link));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadAll(real), "[Game]\nPlayer1=Bea\n");
+}
+
+// A folder on the way that another user swaps for a link once the writer
+// has walked past it: the write stays in the folder that was walked and
+// checked, and what the link leads to is never touched. The swap comes when
+// the file (reached through a link), or the folder still to be made, is
+// first looked at.
+TEST_F(InjectedFault, FolderSwappedForALinkIsNotWrittenThrough) {
+  struct TCase {
+    const char* what;
+    const char* swapAt;
+    bool folderExists;
+  } const cases[] = {
+      {"the file's folder exists", "real.ini", true},
+      {"the file's folder is made", "y", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string home = root + "/home", secret = root + "/secret";
+    std::error_code ec;
+    fs::remove_all(home, ec);
+    fs::remove_all(secret, ec);
+    fs::create_directories(home + "/x");
+    fs::create_directories(secret + "/y");
+    const std::string secretFile = secret + "/y/real.ini", before = "root only\n";
+    { std::ofstream(secretFile, std::ios::binary) << before; }
+    // Through a link to the file, or straight to a file still to be made.
+    std::string path = home + "/x/y/real.ini";
+    if (c.folderExists) {
+      fs::create_directories(home + "/x/y");
+      { std::ofstream(path, std::ios::binary) << "[Game]\nDelay=1\n"; }
+      fs::create_symlink(path, home + "/vorlik.ini");
+      path = home + "/vorlik.ini";
+    }
+
+    gSwapAt = c.swapAt;
+    gSwapFolder = home + "/x";
+    gSwapTo = secret;
+    const plat::TWriteResult result = plat::WritePrivateProfileString("Game", "Delay", "2", path);
+    EXPECT_EQ(gSwapAt, nullptr) << "the swap never came";
+    gSwapAt = nullptr;
+    EXPECT_TRUE(fs::is_symlink(home + "/x")) << "the swap was made";
+    EXPECT_EQ(ReadAll(secretFile), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(secret + "/y"), fs::directory_iterator()), 1)
+        << "a file was made where the link leads";
+    EXPECT_TRUE(result) << plat::WriteFaultText(result.Fault);
+    EXPECT_EQ(ReadAll(home + "/x.real/y/real.ini"), "[Game]\nDelay=2\n");
+  }
 }
 
 // A read holds about one line and one chunk of the file, however many lines
