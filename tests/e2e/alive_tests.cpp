@@ -215,6 +215,11 @@ TEST_F(Alive, ClickAndCloseDuringTheComputersTurnsActAfterThem) {
         return seat == 0 || seat == 1;
       },
       "the computer's turns to begin"));
+  // The setup dialog may still be mapped over the table for a moment: a click
+  // there would land on it, not on the button.
+  ASSERT_TRUE(
+      game->WaitFor([&](const Screen&) { return game->Windows("^New Game Setup$").empty(); },
+                    "the setup dialog to go"));
 
   const Rect throwDice = ButtonRect(1);
   game->Click(throwDice.X + throwDice.W / 2, throwDice.Y + throwDice.H / 2);
