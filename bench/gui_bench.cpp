@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -234,15 +235,38 @@ double RunProbe(const char* path, const char* arg, std::string& out) {
   return std::chrono::duration<double>(t1 - t0).count();
 }
 
+// Seconds from spawning the start-up probe to its first completed paint, as
+// the probe tells it on the same monotonic clock; negative if it failed. out
+// gets the probe's peak resident KiB.
+double StartUp(const char* arg, std::string& out) {
+  timespec spawned{};
+  clock_gettime(CLOCK_MONOTONIC, &spawned);
+  if (RunProbe(VORLIK_STARTUP_PROBE, arg, out) <= 0) return -1;
+  char* rest = nullptr;
+  std::strtol(out.c_str(), &rest, 10);
+  const long long painted = std::strtoll(rest, nullptr, 10);
+  const long long start = static_cast<long long>(spawned.tv_sec) * 1000000000LL + spawned.tv_nsec;
+  return painted > start ? static_cast<double>(painted - start) / 1e9 : -1;
+}
+
 // Start-up to the first completed paint, the game's and a bare window's in
 // turn: the ratio of their wall times and the difference of their peak
-// resident sizes (MiB), each per pair.
+// resident sizes (MiB), each per pair. Which of the two starts first changes
+// from pair to pair, so neither always follows the other.
 void BM_StartUpVsBare(benchmark::State& state) {
   std::vector<double> ratios, extraMiB;
+  bool bareFirst = true;
   for (auto _ : state) {
     std::string bareOut, gameOut;
-    const double bare = RunProbe(VORLIK_STARTUP_PROBE, "bare", bareOut);
-    const double game = RunProbe(VORLIK_STARTUP_PROBE, "vorlik", gameOut);
+    double bare = -1, game = -1;
+    if (bareFirst) {
+      bare = StartUp("bare", bareOut);
+      game = StartUp("vorlik", gameOut);
+    } else {
+      game = StartUp("vorlik", gameOut);
+      bare = StartUp("bare", bareOut);
+    }
+    bareFirst = !bareFirst;
     if (bare <= 0 || game <= 0) {
       state.SkipWithError("the probe failed");
       return;
@@ -255,7 +279,7 @@ void BM_StartUpVsBare(benchmark::State& state) {
   Spread(state, "ratio", ratios);
   Spread(state, "extra_MiB", extraMiB);
 }
-BENCHMARK(BM_StartUpVsBare)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpVsBare)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // A warning box of the program's beside a bare QMessageBox with its icon,
 // each opened ten times in a process of its own: the CPU (every thread) one

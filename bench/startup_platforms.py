@@ -47,12 +47,15 @@ def start_weston(runtime):
 
 
 def probe(program, runtime, extra):
-    """Wall seconds to the first paint and peak resident KiB of one start."""
+    """Wall seconds to the first completed paint and peak resident KiB of one
+    start. The probe tells the moment on the same monotonic clock, so what it
+    does on closing does not count."""
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **extra)
-    start = time.monotonic()
+    start = time.monotonic_ns()
     out = subprocess.run([program, "vorlik"], env=env, capture_output=True, text=True,
                          timeout=60, check=True).stdout
-    return time.monotonic() - start, float(out.split()[0])
+    kib, painted = out.split()[:2]
+    return (int(painted) - start) / 1e9, float(kib)
 
 
 def main():

@@ -7,9 +7,11 @@
 //                          hidden QDialogs: the same count of windows
 // Either way it reads and writes settings in a fresh folder of its own,
 // removed on exit, never the user's.
-// On success it prints its peak resident size in KiB (VmHWM). The parent's
-// rusage cannot tell it: a spawned child's ru_maxrss starts at the size of
-// the process it was spawned from.
+// On success it prints, as they stood when the first paint had completed, its
+// peak resident size in KiB (VmHWM) and the monotonic clock in nanoseconds,
+// which the parent reads too: what the program does on closing is not part
+// of its start-up. The parent's rusage cannot tell the size: a spawned
+// child's ru_maxrss starts at the size of the process it was spawned from.
 
 #include <QApplication>
 #include <QDialog>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,23 +36,40 @@
 
 namespace {
 
-// Quits once the watched widget's paint event has been handled.
+long PeakKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+// Notes the moment and the peak once the watched widget's first paint has
+// completed, then quits.
 class TQuitAfterPaint final : public QObject {
  public:
   explicit TQuitAfterPaint(QWidget* widget) { widget->installEventFilter(this); }
+  // Empty until the paint has completed.
+  const std::string& Result() const { return result_; }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && !armed_) {
       armed_ = true;
-      // Queued: runs after this paint event finishes.
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      // Queued: runs once this paint and the flush that follows it are done.
+      QTimer::singleShot(0, qApp, [this] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        result_ = std::to_string(PeakKiB()) + " " +
+                  std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        QCoreApplication::quit();
+      });
     }
     return false;
   }
 
  private:
   bool armed_ = false;
+  std::string result_;
 };
 
 // A settings folder of the probe's own for as long as it runs: the main
@@ -73,10 +93,9 @@ class TOwnSettings {
   std::string dir_;
 };
 
-int PrintPeakAndReturn(int rc) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) std::printf("%ld\n", std::atol(line.c_str() + 6));
+int PrintAndReturn(const TQuitAfterPaint& quit, int rc) {
+  if (quit.Result().empty()) return 1;
+  std::printf("%s\n", quit.Result().c_str());
   return rc;
 }
 
@@ -96,14 +115,14 @@ int main(int argc, char** argv) {
     plat::KeepGlDriverUnloaded();
     app.setApplicationName(QStringLiteral("vorlik"));
     app.setApplicationDisplayName(QString());
-    app.setWindowIcon(vorlik::ApplicationIcon());
     vorlik::TForm1 form1;
     vorlik::TNewGameDialog newGameDialog(&form1);
     vorlik::TInfoDialog infoDialog(&form1);
     form1.SetDialogs(&newGameDialog, &infoDialog);
+    vorlik::SetApplicationIconAfterFirstPaint(form1.ClientArea());
     TQuitAfterPaint quit(&form1.ClientArea());
     form1.show();
-    return PrintPeakAndReturn(app.exec());
+    return PrintAndReturn(quit, app.exec());
   }
   QMainWindow window;
   QDialog first(&window), second(&window);
@@ -113,5 +132,5 @@ int main(int argc, char** argv) {
   window.resize(632, 435 + window.menuBar()->sizeHint().height());
   TQuitAfterPaint quit(central);
   window.show();
-  return PrintPeakAndReturn(app.exec());
+  return PrintAndReturn(quit, app.exec());
 }

@@ -3,6 +3,7 @@
 // A bitmap loaded from the program's embedded resources.
 
 #include <QImage>
+#include <cstddef>
 
 namespace plat {
 
@@ -18,5 +19,10 @@ class TBitmap {
  private:
   QImage image_;
 };
+
+// An uncompressed BMP of 1, 4 or 8 bits a pixel, as RGB32; a null image for
+// any other kind and for a damaged file. LoadFromResourceID reads the
+// program's bitmaps with it and leaves other kinds to Qt's reader.
+QImage DecodePaletteBmp(const uchar* data, std::size_t size);
 
 }  // namespace plat

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <utility>
 
 #include "platform/accessible_input.h"
@@ -104,8 +105,10 @@ class TKeyGuard final : public QObject {
   // (it does for a window a modal box blocks).
   void Released(quint32 scanCode) { down_.remove(qint64(scanCode)); }
   // Only where repeats come without releases does a press of a key still
-  // down count as a repeat; elsewhere Qt marks repeats itself.
-  void TrackKeysDown() { trackDown_ = true; }
+  // down count as a repeat; elsewhere Qt marks repeats itself. Whether they
+  // do is the window system's answer, read when the first key comes, so that
+  // start-up does not wait for it.
+  void TrackKeysDownIf(std::function<bool()> answer) { answer_ = std::move(answer); }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -152,6 +155,7 @@ class TKeyGuard final : public QObject {
 
   bool Repeat(const QKeyEvent& key) {
     if (key.isAutoRepeat()) return true;
+    if (answer_) trackDown_ = std::exchange(answer_, nullptr)();
     if (!trackDown_) return false;
     const qint64 id = Id(key);
     const quint64 at = key.timestamp();
@@ -198,6 +202,7 @@ class TKeyGuard final : public QObject {
     quint64 Last;
   };
   bool trackDown_ = false;
+  std::function<bool()> answer_;
   QHash<qint64, TDown> down_;
 };
 
@@ -219,22 +224,27 @@ class TReleaseWatch final : public QAbstractNativeEventFilter {
 };
 #endif
 
-// True if the X server now sends a held key's repeats without releases.
-bool DetectableRepeats() {
+// Asks the X server to send a held key's repeats without releases. The
+// result tells whether it now does; empty where there is no such server.
+std::function<bool()> AskForDetectableRepeats() {
 #if VORLIK_HAVE_XCB_XKB
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->connection()) return false;
+  if (!x11 || !x11->connection()) return {};
   xcb_connection_t* c = x11->connection();
   const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(c, &xcb_xkb_id);
-  if (!xkb || !xkb->present) return false;
-  const std::uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-  xcb_xkb_per_client_flags_reply_t* reply = xcb_xkb_per_client_flags_reply(
-      c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr);
-  const bool set = reply && (reply->value & flag);
-  std::free(reply);
-  return set;
+  if (!xkb || !xkb->present) return {};
+  constexpr std::uint32_t kFlag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+  const xcb_xkb_per_client_flags_cookie_t cookie =
+      xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, kFlag, kFlag, 0, 0, 0);
+  xcb_flush(c);
+  return [c, cookie] {
+    xcb_xkb_per_client_flags_reply_t* reply = xcb_xkb_per_client_flags_reply(c, cookie, nullptr);
+    const bool set = reply && (reply->value & kFlag);
+    std::free(reply);
+    return set;
+  };
 #else
-  return false;
+  return {};
 #endif
 }
 
@@ -249,8 +259,8 @@ void GuardInput() {
   InstallAccessibleInput();
   auto* keys = keyGuard = new TKeyGuard(QCoreApplication::instance());
   QCoreApplication::instance()->installEventFilter(keys);
-  if (DetectableRepeats()) {
-    keys->TrackKeysDown();
+  if (std::function<bool()> answer = AskForDetectableRepeats()) {
+    keys->TrackKeysDownIf(std::move(answer));
 #if VORLIK_HAVE_XCB_XKB
     static TReleaseWatch releases(*keys);
     QCoreApplication::instance()->installNativeEventFilter(&releases);
@@ -289,7 +299,7 @@ bool BlockedByModal(const QWidget* w) {
 }
 
 void TrackKeysDown() {
-  if (keyGuard) keyGuard->TrackKeysDown();
+  if (keyGuard) keyGuard->TrackKeysDownIf([] { return true; });
 }
 
 int HeldInput() {

@@ -2,10 +2,12 @@
 #include "window/program.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -88,6 +90,41 @@ QIcon ApplicationIcon() {
   return QIcon(new TWindowIconEngine);
 }
 
+namespace {
+
+// Waits for the first paint of one widget, then sets the icon and goes. A
+// window that starts minimised is not painted: then a second is the limit.
+class TIconAfterPaint final : public QObject {
+ public:
+  explicit TIconAfterPaint(QWidget& painted) : QObject(&painted) {
+    painted.installEventFilter(this);
+    QTimer::singleShot(1000, this, [this] { SetIcon(); });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // Queued: runs once this paint and its flush to the screen are done.
+    if (event->type() == QEvent::Paint && !done_)
+      QTimer::singleShot(0, this, [this] { SetIcon(); });
+    return false;
+  }
+
+ private:
+  void SetIcon() {
+    if (done_) return;
+    done_ = true;
+    QApplication::setWindowIcon(ApplicationIcon());
+    deleteLater();
+  }
+  bool done_ = false;
+};
+
+}  // namespace
+
+void SetApplicationIconAfterFirstPaint(QWidget& painted) {
+  new TIconAfterPaint(painted);
+}
+
 int RunProgram(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
   plat::PrepareForWayland();
@@ -96,7 +133,6 @@ int RunProgram(int argc, char** argv) {
   app.setApplicationName(QStringLiteral("vorlik"));
   app.setApplicationDisplayName(QString());
   plat::InstallTranslations(QStringLiteral(":/translations"), QStringLiteral("vorlik"));
-  app.setWindowIcon(ApplicationIcon());
   TWindowClock clock;
   SetClock(&clock);
   struct TRestore {
@@ -107,6 +143,7 @@ int RunProgram(int argc, char** argv) {
     TNewGameDialog newGameDialog(&form1);
     TInfoDialog infoDialog(&form1);
     form1.SetDialogs(&newGameDialog, &infoDialog);
+    SetApplicationIconAfterFirstPaint(form1.ClientArea());
     form1.show();
     return app.exec();
   } catch (const std::exception& e) {

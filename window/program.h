@@ -4,6 +4,7 @@
 #include <QApplication>
 
 class QIcon;
+class QWidget;
 
 namespace vorlik {
 
@@ -18,6 +19,11 @@ class TApplication final : public QApplication {
 
 // The window icon, in the sizes drawn for title bars and task bars.
 QIcon ApplicationIcon();
+
+// Makes ApplicationIcon the application's icon once painted has shown its
+// first picture: decoding the icon's sizes cannot hold up the table. Windows
+// made later get it from the application.
+void SetApplicationIconAfterFirstPaint(QWidget& painted);
 
 // Creates the main window and the two dialogs, runs the message loop.
 int RunProgram(int argc, char** argv);

@@ -27,7 +27,12 @@ namespace vorlik {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
   ui_->setupUi(this);
-  setFont(plat::MakeQFont(plat::TFont{"MS Sans Serif", 8, plat::clWindowText}));
+  QFont font = plat::MakeQFont(plat::TFont{"MS Sans Serif", 8, plat::clWindowText});
+  // The captions and menu titles need no kerning or ligatures, and shaping
+  // them was a good part of the first paint and its memory. Scripts that
+  // cannot be read unshaped are still shaped.
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(font);
   ClientArea().SetBackground(plat::clGreen);
   ClientArea().OnPaint = [this] { FormPaint(); };
   // The client area of the designed 640 x 480 outer size.

@@ -149,10 +149,16 @@ TEST_F(Desktop, AboutBoxIsADialogOfTheMainWindow) {
 }
 
 // The window manager gets the icon in the small sizes of menus and title
-// bars as drawn, not scaled down from a large one.
+// bars as drawn, not scaled down from a large one. It comes just after the
+// window's first picture.
 TEST_F(Desktop, WindowIconComesInTheDrawnSizes) {
   Start();
-  const std::string icons = Prop(XEnv(), game->Window().Id, "_NET_WM_ICON");
+  std::string icons;
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while ((icons = Prop(XEnv(), game->Window().Id, "_NET_WM_ICON")).find("Icon (") ==
+             std::string::npos &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(20ms);
   for (int size : {16, 22, 24, 32, 48, 64}) {
     const std::string entry = "Icon (" + std::to_string(size) + " x " + std::to_string(size) + ")";
     EXPECT_NE(icons.find(entry), std::string::npos) << entry;
