@@ -42,22 +42,27 @@ QImage DecodePaletteBmp(const uchar* data, std::size_t size) {
   const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
   if (paletteAt + colours * 4 > pixelsAt || pixelsAt + stride * rows > size) return {};
 
-  QRgb palette[256] = {};
+  QRgb palette[256];
   for (std::uint32_t i = 0; i < colours; ++i) {
     const uchar* entry = data + paletteAt + 4 * i;  // blue, green, red, reserved
     palette[i] = qRgb(entry[2], entry[1], entry[0]);
   }
+  // An index past the palette is black, as a missing entry reads.
+  for (std::uint32_t i = colours; i < 256; ++i) palette[i] = qRgb(0, 0, 0);
   QImage image(width, rows, QImage::Format_RGB32);
   if (image.isNull()) return {};
-  const unsigned mask = (1u << bits) - 1;
   for (int y = 0; y < rows; ++y) {
     const uchar* src = data + pixelsAt + stride * (height < 0 ? y : rows - 1 - y);
     auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const std::size_t bit = static_cast<std::size_t>(x) * bits;
-      const unsigned index = src[bit / 8] >> (8 - bits - bit % 8) & mask;
-      // An index past the palette is black, as a missing entry reads.
-      dst[x] = index < colours ? palette[index] : qRgb(0, 0, 0);
+    switch (bits) {
+      case 1:
+        for (int x = 0; x < width; ++x) dst[x] = palette[src[x / 8] >> (7 - x % 8) & 1];
+        break;
+      case 4:
+        for (int x = 0; x < width; ++x) dst[x] = palette[x % 2 ? src[x / 2] & 15 : src[x / 2] >> 4];
+        break;
+      default:
+        for (int x = 0; x < width; ++x) dst[x] = palette[src[x]];
     }
   }
   return image;
