@@ -69,22 +69,25 @@ int ChooseCall(int thrown, int callRank) {
   return c;
 }
 
+// One turn of the standard player; true if a computer plays next.
+bool StandardTurn() {
+  Pause();
+  const int d = RandomBelow(20);
+  if (WantsChallenge(Table.CallRank, d)) return ResolveChallenge();
+  Button1Click();
+  Pause();
+  return PlaceCall(ChooseCall(RankOfThrow(), Table.CallRank));
+}
+
 }  // namespace
 
 void ComputerTurn() {
-  if (IsStrongSeat(Table.Current)) {
-    StrongTurn();
-    return;
+  // Turn after turn in a loop rather than each turn calling the next, so a
+  // long game of computers stays flat on the stack.
+  for (;;) {
+    const bool next = IsStrongSeat(Table.Current) ? StrongTurn() : StandardTurn();
+    if (!next) return;
   }
-  Pause();
-  const int d = RandomBelow(20);
-  if (WantsChallenge(Table.CallRank, d)) {
-    Button2Click();
-    return;
-  }
-  Button1Click();
-  Pause();
-  CallButtonClick(ChooseCall(RankOfThrow(), Table.CallRank));
 }
 
 }  // namespace vorlik
