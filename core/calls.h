@@ -98,6 +98,18 @@ class TStandardGenerator {
     if (index_ == kWords) Refill();
     return out_[index_++];
   }
+  // The next two values, as two Next31 calls take them: one test and one
+  // step of the index while both lie before the end.
+  void Next31Pair(std::uint32_t& first, std::uint32_t& second) {
+    if (index_ > kWords - 2) {
+      first = Next31();
+      second = Next31();
+      return;
+    }
+    first = out_[index_];
+    second = out_[index_ + 1];
+    index_ += 2;
+  }
   // The same, but consumed only if take. The next value is read either way,
   // so the caller needs no branch; a refill it needs may come early, which
   // changes no value to come.
@@ -131,6 +143,22 @@ inline int RandomBelow(int n) {
   const std::uint32_t v = detail::installedRandom ? detail::installedRandom->Next()
                                                   : detail::standardGenerator.Next31();
   return static_cast<int>(v % static_cast<std::uint32_t>(n));
+}
+// RandomBelow(n1) and then RandomBelow(n2), both n above 0, drawn together.
+struct TDrawPair {
+  int First;
+  int Second;
+};
+inline TDrawPair RandomPairBelow(int n1, int n2) {
+  std::uint32_t a, b;
+  if (detail::installedRandom) {
+    a = detail::installedRandom->Next();
+    b = detail::installedRandom->Next();
+  } else {
+    detail::standardGenerator.Next31Pair(a, b);
+  }
+  return {static_cast<int>(a % static_cast<std::uint32_t>(n1)),
+          static_cast<int>(b % static_cast<std::uint32_t>(n2))};
 }
 // The value the next RandomBelow(n) takes modulo n, consumed only if take;
 // without take, some value and nothing consumed. For a draw the game makes

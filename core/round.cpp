@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/round.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/calls.h"
@@ -44,10 +45,10 @@ void Button1Click() {
   TWindowFrame frame;
   // The calls come on with the round's first throw.
   frame.Buttons[0] = {Table.Show[0] == dsCleared ? kCallButtons : 0u, kCallButtons};
-  for (int i = 0; i < 2; ++i) {
-    Table.Die[i] = RandomBelow(6) + 1;
-    Table.Show[i] = dsHidden;
-  }
+  const TDrawPair faces = RandomPairBelow(6, 6);
+  Table.Die[0] = faces.First + 1;
+  Table.Die[1] = faces.Second + 1;
+  Table.Show[0] = Table.Show[1] = dsHidden;
   // "Liar !" off, "Show Dice" on.
   frame.Buttons[1] = {ButtonBit(kLiarButton) | ButtonBit(kShowButton), ButtonBit(kShowButton)};
   ScatterDice(frame);
@@ -107,15 +108,16 @@ void ScatterDice(TWindowFrame& frame) {
   for (int i = 0; i < 2; ++i)
     frame.Fills[i] = {Table.DieX[i], Table.DieY[i], Table.DieX[i] + kDieSize,
                       Table.DieY[i] + kDieSize};
-  const int x0 = Table.DieX[0] = RandomBelow(420) + 20;
-  const int y0 = Table.DieY[0] = RandomBelow(180) + 10;
-  // Die 1 is redrawn while its corner is within 59 of die 0's on both axes:
-  // one test and one branch, as the outcome is as good as random.
+  const TDrawPair corner0 = RandomPairBelow(420, 180);
+  const int x0 = Table.DieX[0] = corner0.First + 20;
+  const int y0 = Table.DieY[0] = corner0.Second + 10;
+  // Die 1 is redrawn while its corner is within 59 of die 0's on both axes.
+  // The outcome is as good as random: one branch, on the larger distance.
   for (;;) {
-    const int x1 = Table.DieX[1] = RandomBelow(420) + 20;
-    const int y1 = Table.DieY[1] = RandomBelow(180) + 10;
-    if ((static_cast<unsigned>(x1 - x0 + 59) >= 119u) |
-        (static_cast<unsigned>(y1 - y0 + 59) >= 119u))
+    const TDrawPair corner1 = RandomPairBelow(420, 180);
+    const int x1 = Table.DieX[1] = corner1.First + 20;
+    const int y1 = Table.DieY[1] = corner1.Second + 10;
+    if (std::max(static_cast<unsigned>(x1 - x0 + 59), static_cast<unsigned>(y1 - y0 + 59)) >= 119u)
       return;
   }
 }
