@@ -30,6 +30,27 @@ bool FinishCall(TWindowFrame& frame) {
   return Table.Running && Table.Kind[Table.Current] == skCpu;
 }
 
+// ScatterDice with its fills put in frame, which has none yet.
+void Scatter(TWindowFrame& frame) {
+  // The two squares the dice leave, filled green.
+  frame.FillCount = 2;
+  for (int i = 0; i < 2; ++i)
+    frame.Fills[i] = {Table.DieX[i], Table.DieY[i], Table.DieX[i] + kDieSize,
+                      Table.DieY[i] + kDieSize};
+  const TDrawPair corner0 = RandomPairBelow(420, 180);
+  const int x0 = Table.DieX[0] = corner0.First + 20;
+  const int y0 = Table.DieY[0] = corner0.Second + 10;
+  // Die 1 is redrawn while its corner is within 59 of die 0's on both axes.
+  // The outcome is as good as random: one branch, on the larger distance.
+  for (;;) {
+    const TDrawPair corner1 = RandomPairBelow(420, 180);
+    const int x1 = Table.DieX[1] = corner1.First + 20;
+    const int y1 = Table.DieY[1] = corner1.Second + 10;
+    if (std::max(static_cast<unsigned>(x1 - x0 + 59), static_cast<unsigned>(y1 - y0 + 59)) >= 119u)
+      return;
+  }
+}
+
 }  // namespace
 
 void StartGame() {
@@ -51,7 +72,7 @@ void Button1Click() {
   Table.Show[0] = Table.Show[1] = dsHidden;
   // "Liar !" off, "Show Dice" on.
   frame.Buttons[1] = {ButtonBit(kLiarButton) | ButtonBit(kShowButton), ButtonBit(kShowButton)};
-  ScatterDice(frame);
+  Scatter(frame);
   frame.DrawTable = true;
   Window().Show(frame);
 }
@@ -98,28 +119,8 @@ void DisableAllButtons() {
 
 void ScatterDice() {
   TWindowFrame frame;
-  ScatterDice(frame);
+  Scatter(frame);
   Window().Show(frame);
-}
-
-void ScatterDice(TWindowFrame& frame) {
-  // The two squares the dice leave, filled green.
-  frame.FillCount = 2;
-  for (int i = 0; i < 2; ++i)
-    frame.Fills[i] = {Table.DieX[i], Table.DieY[i], Table.DieX[i] + kDieSize,
-                      Table.DieY[i] + kDieSize};
-  const TDrawPair corner0 = RandomPairBelow(420, 180);
-  const int x0 = Table.DieX[0] = corner0.First + 20;
-  const int y0 = Table.DieY[0] = corner0.Second + 10;
-  // Die 1 is redrawn while its corner is within 59 of die 0's on both axes.
-  // The outcome is as good as random: one branch, on the larger distance.
-  for (;;) {
-    const TDrawPair corner1 = RandomPairBelow(420, 180);
-    const int x1 = Table.DieX[1] = corner1.First + 20;
-    const int y1 = Table.DieY[1] = corner1.Second + 10;
-    if (std::max(static_cast<unsigned>(x1 - x0 + 59), static_cast<unsigned>(y1 - y0 + 59)) >= 119u)
-      return;
-  }
 }
 
 }  // namespace vorlik

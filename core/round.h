@@ -4,8 +4,6 @@
 
 namespace vorlik {
 
-struct TWindowFrame;
-
 void StartGame();
 void Button1Click();      // "Throw Dice"
 void Button3MouseDown();  // "Show Dice" pressed
@@ -21,8 +19,6 @@ void RoundStartButtons();
 // All 24 buttons off, in button order.
 void DisableAllButtons();
 void ScatterDice();
-// The same, with its fills put in frame (which must have none yet).
-void ScatterDice(TWindowFrame& frame);
 
 // Test seams: for tests and benchmarks only; the program never calls these.
 
