@@ -107,6 +107,18 @@ class TStandardGenerator {
     index_ += take ? 1 : 0;
     return v;
   }
+  // Next31, then Next31If(takeSecond): one test and one step of the index
+  // while both values lie before the end.
+  void Next31Pair(std::uint32_t& first, std::uint32_t& second, bool takeSecond) {
+    if (index_ > kWords - 2) {
+      first = Next31();
+      second = Next31If(takeSecond);
+      return;
+    }
+    first = out_[index_];
+    second = out_[index_ + 1];
+    index_ += takeSecond ? 2 : 1;
+  }
 
  private:
   static constexpr int kWords = 624;
@@ -131,6 +143,32 @@ inline int RandomBelow(int n) {
   const std::uint32_t v = detail::installedRandom ? detail::installedRandom->Next()
                                                   : detail::standardGenerator.Next31();
   return static_cast<int>(v % static_cast<std::uint32_t>(n));
+}
+// The values of two draws in a row, as RandomBelow takes them; the second
+// as NextValueIf(takeSecond) takes it. Drawn together, for a turn's draws.
+struct TTwoValues {
+  std::uint32_t First;
+  std::uint32_t Second;
+};
+inline TTwoValues NextTwoValues(bool takeSecond) {
+  TTwoValues v;
+  if (detail::installedRandom) {
+    v.First = detail::installedRandom->Next();
+    v.Second = takeSecond ? detail::installedRandom->Next() : 0u;
+  } else {
+    detail::standardGenerator.Next31Pair(v.First, v.Second, takeSecond);
+  }
+  return v;
+}
+// RandomBelow(n1) and then RandomBelow(n2), both n above 0.
+struct TDrawPair {
+  int First;
+  int Second;
+};
+inline TDrawPair RandomPairBelow(int n1, int n2) {
+  const TTwoValues v = NextTwoValues(true);
+  return {static_cast<int>(v.First % static_cast<std::uint32_t>(n1)),
+          static_cast<int>(v.Second % static_cast<std::uint32_t>(n2))};
 }
 // The value the next RandomBelow(n) takes modulo n, consumed only if take;
 // without take, some value and nothing consumed. For a draw the game makes

@@ -55,6 +55,10 @@ bool CheckForWinner() {
 }
 
 void Button2Click() {
+  if (ResolveChallenge()) ComputerTurn();
+}
+
+bool ResolveChallenge() {
   Table.Show[0] = Table.Show[1] = dsFace;
   Window().DrawTable();
 
@@ -77,14 +81,14 @@ void Button2Click() {
 
   Table.Points[Table.Current] -= 1;
   if (Table.Points[Table.Current] == 0) {
-    if (CheckForWinner()) return;
+    if (CheckForWinner()) return false;
     NextSeat();
   }
   Table.CallRank = 0;
   Table.CallValue = 0;
   Window().InvalidateWindow();
   RoundStartButtons();
-  if (Table.Kind[Table.Current] == skCpu) ComputerTurn();
+  return Table.Kind[Table.Current] == skCpu;
 }
 
 }  // namespace vorlik

@@ -18,6 +18,9 @@ inline constexpr const char* kWinnerPattern =
     VORLIK_TRANSLATE_NOOP("TForm1", "...and the winner is: %1 !");
 
 void Button2Click();  // "Liar !"
+// The same reveal and its outcome, without the computer turns after it: true
+// if the seat to play next is a computer's (ComputerTurn plays it).
+bool ResolveChallenge();
 // Blocks for Table.Delay whole seconds of the clock, napping through
 // TClock::Nap between readings. The program's clock naps in the window's
 // wait, which answers the window system's pings and repaints what becomes

@@ -43,12 +43,15 @@ constexpr TDoubt kDoubt[kRankCount + 1] = {
     Turns(20), Turns(20),                        // 66, 21
 };
 
-// Whether to doubt the standing call. d is the draw made on every turn.
-bool WantsChallenge(int callRank, int d) {
-  if (callRank < 0 || callRank > kRankCount) return false;
-  const TDoubt doubt = kDoubt[callRank];
-  const int own = static_cast<int>(NextValueIf(doubt.OwnDraw) % 20u);
-  const int r = doubt.OwnDraw ? own : d;
+// Whether to doubt the standing call, with the draw d made on every turn and
+// the rank's own draw, drawn together.
+bool WantsChallenge(int callRank) {
+  const bool known = callRank >= 0 && callRank <= kRankCount;
+  const TDoubt doubt = known ? kDoubt[callRank] : kNever;
+  const TTwoValues draws = NextTwoValues(doubt.OwnDraw);
+  const std::uint32_t d = draws.First % 20u;
+  const std::uint32_t own = draws.Second % 20u;
+  const std::uint32_t r = doubt.OwnDraw ? own : d;
   return (doubt.Doubts >> r & 1u) != 0;
 }
 
@@ -69,22 +72,24 @@ int ChooseCall(int thrown, int callRank) {
   return c;
 }
 
+// One turn of the standard player; true if a computer plays next.
+bool StandardTurn() {
+  Pause();
+  if (WantsChallenge(Table.CallRank)) return ResolveChallenge();
+  Button1Click();
+  Pause();
+  return PlaceCall(ChooseCall(RankOfThrow(), Table.CallRank));
+}
+
 }  // namespace
 
 void ComputerTurn() {
-  if (IsStrongSeat(Table.Current)) {
-    StrongTurn();
-    return;
+  // Turn after turn in a loop rather than each turn calling the next, so a
+  // long game of computers stays flat on the stack.
+  for (;;) {
+    const bool next = IsStrongSeat(Table.Current) ? StrongTurn() : StandardTurn();
+    if (!next) return;
   }
-  Pause();
-  const int d = RandomBelow(20);
-  if (WantsChallenge(Table.CallRank, d)) {
-    Button2Click();
-    return;
-  }
-  Button1Click();
-  Pause();
-  CallButtonClick(ChooseCall(RankOfThrow(), Table.CallRank));
 }
 
 }  // namespace vorlik

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/round.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/calls.h"
@@ -13,20 +14,41 @@ namespace vorlik {
 
 namespace {
 
-void EnableCallButtons() {
-  SetButtonsEnabled(ButtonOfRank(1), ButtonOfRank(kRankCount), true);
-}
+constexpr std::uint32_t kCallButtons = ButtonRange(ButtonOfRank(1), ButtonOfRank(kRankCount));
 
 // After a call: the next seat may throw (unless Vorlik stands) or challenge.
-void FinishCall() {
+// frame holds the call's own button request. True if a computer plays next.
+bool FinishCall(TWindowFrame& frame) {
   // "Throw Dice" on unless Vorlik stands, "Liar !" on, "Show Dice" off.
   const std::uint32_t throwDice = Table.CallRank != kTopRank ? ButtonBit(kThrowButton) : 0u;
-  SetButtonStates(throwDice | ButtonBit(kLiarButton) | ButtonBit(kShowButton),
-                  throwDice | ButtonBit(kLiarButton));
+  frame.Buttons[1] = {throwDice | ButtonBit(kLiarButton) | ButtonBit(kShowButton),
+                      throwDice | ButtonBit(kLiarButton)};
   NextSeat();
-  Window().DrawScoreboard();
-  Window().DrawTable();
-  if (Table.Running && Table.Kind[Table.Current] == skCpu) ComputerTurn();
+  frame.DrawScoreboard = true;
+  frame.DrawTable = true;
+  Window().Show(frame);
+  return Table.Running && Table.Kind[Table.Current] == skCpu;
+}
+
+// ScatterDice with its fills put in frame, which has none yet.
+void Scatter(TWindowFrame& frame) {
+  // The two squares the dice leave, filled green.
+  frame.FillCount = 2;
+  for (int i = 0; i < 2; ++i)
+    frame.Fills[i] = {Table.DieX[i], Table.DieY[i], Table.DieX[i] + kDieSize,
+                      Table.DieY[i] + kDieSize};
+  const TDrawPair corner0 = RandomPairBelow(420, 180);
+  const int x0 = Table.DieX[0] = corner0.First + 20;
+  const int y0 = Table.DieY[0] = corner0.Second + 10;
+  // Die 1 is redrawn while its corner is within 59 of die 0's on both axes.
+  // The outcome is as good as random: one branch, on the larger distance.
+  for (;;) {
+    const TDrawPair corner1 = RandomPairBelow(420, 180);
+    const int x1 = Table.DieX[1] = corner1.First + 20;
+    const int y1 = Table.DieY[1] = corner1.Second + 10;
+    if (std::max(static_cast<unsigned>(x1 - x0 + 59), static_cast<unsigned>(y1 - y0 + 59)) >= 119u)
+      return;
+  }
 }
 
 }  // namespace
@@ -41,15 +63,18 @@ void StartGame() {
 }
 
 void Button1Click() {
-  if (Table.Show[0] == dsCleared) EnableCallButtons();
-  for (int i = 0; i < 2; ++i) {
-    Table.Die[i] = RandomBelow(6) + 1;
-    Table.Show[i] = dsHidden;
-  }
+  TWindowFrame frame;
+  // The calls come on with the round's first throw.
+  frame.Buttons[0] = {Table.Show[0] == dsCleared ? kCallButtons : 0u, kCallButtons};
+  const TDrawPair faces = RandomPairBelow(6, 6);
+  Table.Die[0] = faces.First + 1;
+  Table.Die[1] = faces.Second + 1;
+  Table.Show[0] = Table.Show[1] = dsHidden;
   // "Liar !" off, "Show Dice" on.
-  SetButtonStates(ButtonBit(kLiarButton) | ButtonBit(kShowButton), ButtonBit(kShowButton));
-  ScatterDice();
-  Window().DrawTable();
+  frame.Buttons[1] = {ButtonBit(kLiarButton) | ButtonBit(kShowButton), ButtonBit(kShowButton)};
+  Scatter(frame);
+  frame.DrawTable = true;
+  Window().Show(frame);
 }
 
 void Button3MouseDown() {
@@ -64,14 +89,19 @@ void Button3MouseUp() {
 }
 
 void CallButtonClick(int rank) {
-  if (rank < 1 || rank > kRankCount) return;
+  if (PlaceCall(rank)) ComputerTurn();
+}
+
+bool PlaceCall(int rank) {
+  if (rank < 1 || rank > kRankCount) return false;
   NoteReplacedCall(Table.CallRank);
   Table.CallRank = rank;
   Table.CallValue = ValueOfRank(rank);
   // "Throw Dice" off for Vorlik, then the calls of ranks 1..rank off.
   const std::uint32_t throwDice = rank == kTopRank ? ButtonBit(kThrowButton) : 0u;
-  SetButtonStates(throwDice | ButtonRange(ButtonOfRank(1), ButtonOfRank(rank)), 0u);
-  FinishCall();
+  TWindowFrame frame;
+  frame.Buttons[0] = {throwDice | ButtonRange(ButtonOfRank(1), ButtonOfRank(rank)), 0u};
+  return FinishCall(frame);
 }
 
 void CallButtonClickByButton(int button) {
@@ -88,21 +118,9 @@ void DisableAllButtons() {
 }
 
 void ScatterDice() {
-  Window().FillGreen(Table.DieX[0], Table.DieY[0], Table.DieX[0] + kDieSize,
-                     Table.DieY[0] + kDieSize);
-  Window().FillGreen(Table.DieX[1], Table.DieY[1], Table.DieX[1] + kDieSize,
-                     Table.DieY[1] + kDieSize);
-  const int x0 = Table.DieX[0] = RandomBelow(420) + 20;
-  const int y0 = Table.DieY[0] = RandomBelow(180) + 10;
-  // Die 1 is redrawn while its corner is within 59 of die 0's on both axes:
-  // one test and one branch, as the outcome is as good as random.
-  for (;;) {
-    const int x1 = Table.DieX[1] = RandomBelow(420) + 20;
-    const int y1 = Table.DieY[1] = RandomBelow(180) + 10;
-    if ((static_cast<unsigned>(x1 - x0 + 59) >= 119u) |
-        (static_cast<unsigned>(y1 - y0 + 59) >= 119u))
-      return;
-  }
+  TWindowFrame frame;
+  Scatter(frame);
+  Window().Show(frame);
 }
 
 }  // namespace vorlik

@@ -10,6 +10,10 @@ void Button3MouseDown();  // "Show Dice" pressed
 void Button3MouseUp();    // "Show Dice" released
 // The click of the call button of rank 1..21 (Button4Click .. Button24Click).
 void CallButtonClick(int rank);
+// The same call, passing the turn on, without the computer turns after it:
+// true if the seat to play next is a computer's (ComputerTurn plays it);
+// false, and nothing done, for a rank outside 1..21.
+bool PlaceCall(int rank);
 // Only "Throw Dice" on: the state at the start of every round.
 void RoundStartButtons();
 // All 24 buttons off, in button order.

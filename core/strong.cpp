@@ -56,7 +56,7 @@ int StrongCall(int previous, int standing, int thrown, int draw) {
   return standing + 1;
 }
 
-void StrongTurn() {
+bool StrongTurn() {
   Pause();
   const int standing = Table.CallRank;
   // A call before the last that does not lie below the standing one is left
@@ -64,12 +64,12 @@ void StrongTurn() {
   int previous = CallBeforeLast();
   if (previous >= standing) previous = 0;
   if (standing > 0 && StrongDoubts(previous, standing, RandomBelow(strong::kWeightTotal))) {
-    Button2Click();
-    return;
+    return ResolveChallenge();
   }
   Button1Click();
   Pause();
-  CallButtonClick(StrongCall(previous, standing, RankOfThrow(), RandomBelow(strong::kWeightTotal)));
+  return PlaceCall(
+      StrongCall(previous, standing, RankOfThrow(), RandomBelow(strong::kWeightTotal)));
 }
 
 }  // namespace vorlik

@@ -35,8 +35,8 @@ inline int CallBeforeLast() {
 }
 
 // Plays the current seat with the strong policy, through the same operations
-// and pauses as the standard player.
-void StrongTurn();
+// and pauses as the standard player; true if a computer plays next.
+bool StrongTurn();
 
 // The policy's choices, draw being 0..999: whether to doubt call standing
 // made over previous, and what to call after a throw of thrown.

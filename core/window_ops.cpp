@@ -22,6 +22,7 @@ class TNoWindow final : public TWindowOps {
   void ShowWarning(const std::string&) override {}
   // Nothing to show, so no text to make.
   void ShowWinner(const std::string&) override {}
+  void Show(const TWindowFrame&) override {}
 };
 
 TNoWindow noWindow;
@@ -34,6 +35,17 @@ void TWindowOps::SetButtonStates(std::uint32_t mask, std::uint32_t on) {
     const int button = std::countr_zero(mask);
     SetButtonEnabled(button, (on >> button & 1u) != 0);
   }
+}
+
+void TWindowOps::Show(const TWindowFrame& frame) {
+  for (const TWindowFrame::TButtons& b : frame.Buttons)
+    if (b.Mask != 0) SetButtonStates(b.Mask, b.On & b.Mask);
+  for (int i = 0; i < frame.FillCount; ++i) {
+    const TWindowFrame::TFill& f = frame.Fills[i];
+    FillGreen(f.Left, f.Top, f.Right, f.Bottom);
+  }
+  if (frame.DrawScoreboard) DrawScoreboard();
+  if (frame.DrawTable) DrawTable();
 }
 
 void TWindowOps::ShowWinner(const std::string& name) {

@@ -15,6 +15,28 @@ inline constexpr int kLiarButton = 2;
 inline constexpr int kShowButton = 3;
 inline constexpr int kButtonCount = 24;
 
+// What one step of a round asks of the window, handed over in one call
+// (TWindowOps::Show) and carried out in this order: the button requests, the
+// green fills, the scoreboard drawn, the table drawn. Button requests and
+// fills carry all they say in their arguments; the draws show the table as
+// it is when the frame is handed over.
+struct TWindowFrame {
+  // As TWindowOps::SetButtonStates; one with no button in Mask asks nothing.
+  struct TButtons {
+    std::uint32_t Mask = 0;
+    std::uint32_t On = 0;
+  };
+  // As TWindowOps::FillGreen.
+  struct TFill {
+    int Left, Top, Right, Bottom;
+  };
+  TButtons Buttons[2];
+  int FillCount = 0;
+  TFill Fills[2];
+  bool DrawScoreboard = false;
+  bool DrawTable = false;
+};
+
 class TWindowOps {
  public:
   virtual ~TWindowOps() = default;
@@ -35,6 +57,9 @@ class TWindowOps {
   // The winner message: ShowWarning(WinnerText(name)) unless the window words
   // it in the user's language.
   virtual void ShowWinner(const std::string& name);
+  // The frame's requests in its order; by default one call of the above
+  // each, so a window that leaves it alone sees the same calls.
+  virtual void Show(const TWindowFrame& frame);
 };
 
 // Installs the window; nullptr installs one that does nothing. Not owned.
