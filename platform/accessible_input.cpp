@@ -21,9 +21,6 @@
 
 namespace plat {
 
-namespace {
-
-// A caption without its mnemonic marks; "&&" is a literal ampersand.
 QString StripAmp(const QString& text) {
   QString out;
   out.reserve(text.size());
@@ -33,6 +30,8 @@ QString StripAmp(const QString& text) {
   }
   return out;
 }
+
+namespace {
 
 // The Alt shortcut a caption's mnemonic gives, or nothing.
 QString HotKey(const QString& text) {
@@ -485,10 +484,8 @@ QAccessible::State TButtonAccessible::state() const {
     state.checkStateMixed = true;
   }
   if (b->isDown()) state.pressed = true;
-  if (auto* push = qobject_cast<QPushButton*>(b)) {
-    if (push->isDefault()) state.defaultButton = true;
-    if (push->menu()) state.hasPopup = true;
-  }
+  if (auto* push = qobject_cast<QPushButton*>(b); push && push->isDefault())
+    state.defaultButton = true;
   if (MenuOf(b)) state.hasPopup = true;
   return state;
 }

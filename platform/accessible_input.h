@@ -14,6 +14,9 @@ class QAbstractButton;
 
 namespace plat {
 
+// A caption without its mnemonic marks; "&&" is a literal ampersand.
+QString StripAmp(const QString& text);
+
 // Installs the interfaces below for every button, menu and menu item made
 // from now on. GuardInput does it.
 void InstallAccessibleInput();

@@ -239,10 +239,16 @@ QAccessibleInterface* HelpAccessible(const QString& className, QObject* object) 
   return nullptr;
 }
 
+// Once: the window and its document both need it, whichever is made first.
+void InstallHelpAccessible() {
+  static const bool installed = (QAccessible::installFactory(HelpAccessible), true);
+  (void)installed;
+}
+
 }  // namespace
 
 THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-  QAccessible::installFactory(HelpAccessible);
+  InstallHelpAccessible();
 }
 
 void THelpWindow::keyPressEvent(QKeyEvent* event) {
@@ -254,7 +260,7 @@ void THelpWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 THelpView::THelpView(QWidget* parent) : QTextBrowser(parent) {
-  QAccessible::installFactory(HelpAccessible);
+  InstallHelpAccessible();
   // A caret the keyboard moves, which a screen reader follows line by line.
   setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
   connect(document(), &QTextDocument::contentsChanged, this, [this] { ++revision_; });

@@ -153,8 +153,8 @@ class TKeyGuard final : public QObject {
     return repeat;
   }
 
+  // For a key Qt does not mark as a repeat itself.
   bool Repeat(const QKeyEvent& key) {
-    if (key.isAutoRepeat()) return true;
     if (answer_) trackDown_ = std::exchange(answer_, nullptr)();
     if (!trackDown_) return false;
     const qint64 id = Id(key);

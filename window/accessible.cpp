@@ -42,14 +42,14 @@ QString FromUtf8(const std::string& s) {
 }
 
 // A button's caption as a screen reader reads it: without mnemonic marks.
+// The faces the person to act looked at, as told to them alone.
+QString YourDice(const int faces[2]) {
+  return QCoreApplication::translate("TTableAccess", "Your dice: %1 and %2")
+      .arg(QString::number(faces[0]), QString::number(faces[1]));
+}
+
 QString Caption(const QPushButton* button) {
-  QString text = button->text();
-  QString out;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u'&' && i + 1 < text.size()) ++i;
-    out += text[i];
-  }
-  return out;
+  return plat::StripAmp(button->text());
 }
 
 // Where the scoreboard draws seat i's column.
@@ -354,8 +354,7 @@ QString TTableAccess::ShowDiceDescriptionOf(const TPicture& p) {
   if (!p.ShowDiceEnabled) return {};
   const int* faces = p.Looked[0] ? p.Looked : p.Face[0] && p.Face[1] ? p.Face : nullptr;
   if (!faces) return {};
-  return QCoreApplication::translate("TTableAccess", "Your dice: %1 and %2")
-      .arg(QString::number(faces[0]), QString::number(faces[1]));
+  return YourDice(faces);
 }
 
 QString TTableAccess::Name() const {
@@ -459,8 +458,7 @@ QString TTableAccess::TextOf(const TPicture& p, TTablePart part) const {
     case TTablePart::Look:
       if (p.Looked[0] == 0)
         return QCoreApplication::translate("TTableAccess", "Your dice are face down");
-      return QCoreApplication::translate("TTableAccess", "Your dice: %1 and %2")
-          .arg(QString::number(p.Looked[0]), QString::number(p.Looked[1]));
+      return YourDice(p.Looked);
     default: {
       const int seat = SeatOf(part);
       if (!p.Seated[seat])
