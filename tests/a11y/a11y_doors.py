@@ -34,7 +34,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import a11y_round as r  # noqa: E402
-from a11y_round import Failure, check, walk  # noqa: E402
+from a11y_round import Failure, check, showing, wait_until, walk  # noqa: E402
 
 SLOWEST_READ = 1.2  # seconds a single read of the table may take
 slowest = [0.0, ""]
@@ -54,10 +54,6 @@ def timed(what, fn, *args):
         slowest[0], slowest[1] = spent, what
     check(spent < SLOWEST_READ, f"{what} took {spent:.2f} s")
     return value
-
-
-def wait_until(condition, what, timeout=r.PATIENCE):
-    return r.wait_until(condition, what, timeout)
 
 
 def on_description(event):
@@ -350,15 +346,11 @@ def no_faces(g, when):
         r.hidden_dice_unnamed(parts)
     look = g.table.node.getChildAtIndex(7)
     look.clear_cache()
-    check(not showing_(look) and not FACES.match(look.name or ""),
+    check(not showing(look) and not FACES.match(look.name or ""),
           f"{when}: the look reads {look.name!r}")
     show = g.button("Show Dice")
     show.clear_cache()
     check(not show.description, f"{when}: Show Dice describes {show.description!r}")
-
-
-def showing_(acc):
-    return acc.getState().contains(r.pyatspi.STATE_SHOWING)
 
 
 def look(g):
@@ -448,7 +440,7 @@ def game(binary, display):
         check(g.box() and g.box()[1] == text, "a second box or another text")
         boxes = [w for w in (g.program.app.getChildAtIndex(i)
                              for i in range(g.program.app.childCount))
-                 if w.getRoleName() == "alert" and showing_(w)]
+                 if w.getRoleName() == "alert" and showing(w)]
         check(len(boxes) == 1, f"{len(boxes)} boxes up")
         check(not g.program.window("Information", "dialog"), "About opened under the box")
         check(g.read()["call"] == before["call"], "a call was made under the winner's box")

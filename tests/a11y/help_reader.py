@@ -12,6 +12,7 @@ usage: help_reader.py PROGRAM
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -47,9 +48,7 @@ def read_help(binary):
     program = None
     try:
         a11y.wait_until(lambda: a11y.bus_has("org.a11y.Bus"), "the accessibility bus")
-        import pyatspi
-        from gi.repository import GLib
-        a11y.pyatspi, a11y.GLib = pyatspi, GLib
+        a11y.use_bus()
         program = a11y.Program(binary, display, home)
         a11y.wait_until(lambda: program.window("TALVO! Vorlik", "frame"), "the main window")
 
@@ -88,6 +87,7 @@ def read_help(binary):
             program.stop()
         launcher.terminate()
         xvfb.terminate()
+        shutil.rmtree(home, ignore_errors=True)
 
 
 def main():
