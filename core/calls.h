@@ -144,8 +144,10 @@ inline int RandomBelow(int n) {
                                                   : detail::standardGenerator.Next31();
   return static_cast<int>(v % static_cast<std::uint32_t>(n));
 }
-// The values of two draws in a row, as RandomBelow takes them; the second
-// as NextValueIf(takeSecond) takes it. Drawn together, for a turn's draws.
+// The values of two draws in a row, as RandomBelow takes them, the second
+// consumed only if takeSecond (without it, some value and nothing consumed;
+// the standard generator's needs no branch on it). Drawn together, for a
+// turn's draws.
 struct TTwoValues {
   std::uint32_t First;
   std::uint32_t Second;
@@ -169,14 +171,6 @@ inline TDrawPair RandomPairBelow(int n1, int n2) {
   const TTwoValues v = NextTwoValues(true);
   return {static_cast<int>(v.First % static_cast<std::uint32_t>(n1)),
           static_cast<int>(v.Second % static_cast<std::uint32_t>(n2))};
-}
-// The value the next RandomBelow(n) takes modulo n, consumed only if take;
-// without take, some value and nothing consumed. For a draw the game makes
-// or not as good as randomly: the standard generator's needs no branch on
-// take.
-inline std::uint32_t NextValueIf(bool take) {
-  if (detail::installedRandom) return take ? detail::installedRandom->Next() : 0u;
-  return detail::standardGenerator.Next31If(take);
 }
 // Seeds the generator from the wall clock in whole seconds.
 void SeedRandom();

@@ -18,9 +18,11 @@ bool PlaceCall(int rank);
 void RoundStartButtons();
 // All 24 buttons off, in button order.
 void DisableAllButtons();
-void ScatterDice();
 
 // Test seams: for tests and benchmarks only; the program never calls these.
+
+// The dice moved to new places, the squares they leave filled green.
+void ScatterDice();
 
 // CallButtonClick by button number 4..24; other numbers do nothing.
 void CallButtonClickByButton(int button);

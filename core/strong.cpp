@@ -38,6 +38,8 @@ bool StrongDoubts(int previous, int standing, int draw) {
   if (standing < 1 || standing > kTopRank) return false;
   // Nothing tops Vorlik: a seat that believed it could neither throw nor call.
   if (standing == kTopRank) return true;
+  // A call before the last that does not lie below the standing one is left
+  // over from an earlier round; then the standing call is the round's first.
   if (!InRange(previous) || previous >= standing) previous = 0;
   return draw < strong::kDoubt[previous][standing];
 }
@@ -59,10 +61,7 @@ int StrongCall(int previous, int standing, int thrown, int draw) {
 bool StrongTurn() {
   Pause();
   const int standing = Table.CallRank;
-  // A call before the last that does not lie below the standing one is left
-  // over from an earlier round; then the standing call is the round's first.
-  int previous = CallBeforeLast();
-  if (previous >= standing) previous = 0;
+  const int previous = CallBeforeLast();
   if (standing > 0 && StrongDoubts(previous, standing, RandomBelow(strong::kWeightTotal))) {
     return ResolveChallenge();
   }

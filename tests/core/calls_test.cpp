@@ -123,27 +123,6 @@ TEST_F(RandomTest, StandardSourceIsTheMersenneTwister) {
   }
 }
 
-// A draw that is not taken consumes nothing, from either source, also right
-// where the standard generator refills.
-TEST_F(RandomTest, DrawNotTakenConsumesNothing) {
-  random.Push({7, 13});
-  NextValueIf(false);
-  EXPECT_EQ(random.consumed, 0);
-  EXPECT_EQ(NextValueIf(true), 7u);
-  EXPECT_EQ(random.consumed, 1);
-
-  SetRandomSource(nullptr);
-  clock.Set(5489);
-  SeedRandom();
-  std::mt19937 reference(5489);
-  int differ = 0;
-  for (int i = 0; i < 2 * 624 + 5; ++i) {
-    NextValueIf(false);
-    differ += NextValueIf(true) != (reference() & 0x7fffffffu) ? 1 : 0;
-  }
-  EXPECT_EQ(differ, 0);
-}
-
 // Two draws together take the values, and consume as many, as two draws in a
 // row: from either source, and wherever the pair falls on a refill.
 TEST_F(RandomTest, TwoDrawsTogetherTakeWhatTwoInARowTake) {

@@ -170,15 +170,7 @@ TEST_F(Strong, NeverLooksAtTheDiceOfAnotherSeat) {
         std::string first;
         for (const TCallRow& hidden : CallTable) {
           Table = TTableState{};
-          Seats({H, C});
-          Table.Points[0] = Table.Points[1] = 5;
-          Table.Current = 1;
-          NoteReplacedCall(p);
-          Table.CallRank = c;
-          Table.CallValue = ValueOfRank(c);
-          Table.Die[0] = hidden.High;
-          Table.Die[1] = hidden.Low;
-          Table.Show[0] = Table.Show[1] = dsHidden;
+          Facing(p, c, hidden.High, hidden.Low);
           generated.script.clear();
           generated.Push(Concat({{draw}, ThrowOf(5, 4), {999 - draw}}));
           std::string action;
