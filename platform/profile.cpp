@@ -105,19 +105,15 @@ std::string FindInFile(int fd, TKeyFinder& finder, const std::string& def, std::
   }
 }
 
-// Reads a whole plain file of at most kMaxProfileBytes from fd.
-TWriteFault ReadWhole(int fd, std::string& out, int& error) {
+// Reads a whole plain file of at most kMaxProfileBytes from fd, whose size
+// was statSize when it was opened.
+TWriteFault ReadWhole(int fd, off_t statSize, std::string& out, int& error) {
   out.clear();
-  struct stat st {};
   error = 0;
-  if (::fstat(fd, &st) != 0) {
-    error = errno;
-    return TWriteFault::Unreadable;
-  }
-  if (static_cast<unsigned long long>(st.st_size) > kMaxProfileBytes) return TWriteFault::TooLarge;
+  if (static_cast<unsigned long long>(statSize) > kMaxProfileBytes) return TWriteFault::TooLarge;
   // Size the buffer by the file, but keep reading to the end: it may have
   // grown meanwhile. One byte past the limit is enough to refuse it.
-  out.resize(static_cast<std::size_t>(st.st_size) + 1);
+  out.resize(static_cast<std::size_t>(statSize) + 1);
   std::size_t size = 0;
   for (;;) {
     if (size == out.size()) {
@@ -134,7 +130,6 @@ TWriteFault ReadWhole(int fd, std::string& out, int& error) {
     if (n == 0) break;
     size += static_cast<std::size_t>(n);
   }
-  if (size > kMaxProfileBytes) return TWriteFault::TooLarge;
   out.resize(size);
   return TWriteFault::None;
 }
@@ -208,7 +203,7 @@ const char* WriteFaultText(TWriteFault fault) {
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& def, std::size_t maxChars,
                                     const std::string& fileName) {
-  const std::string path = fileName.empty() ? "" : ProfilePath(fileName);
+  const std::string path = ProfilePath(fileName);
   TFd file;
   if (path.empty() || (file.Fd = OpenPlainFile(path)) < 0) return FirstChars(def, maxChars);
   TKeyFinder finder(Trim(section), Trim(key));
@@ -216,18 +211,17 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 }
 
 std::string ProfileLockPath(const std::string& fileName) {
-  const std::string path = fileName.empty() ? "" : ProfilePath(fileName);
+  const std::string path = ProfilePath(fileName);
   if (path.empty() || path.back() == '/') return "";
   const TWritePath where(path);
   if (where.Fault() != TWriteFault::None) return "";
-  const std::string dir = DirName(where.Target());
-  return (dir == "/" ? "" : dir) + "/" + LockName(where.Base());
+  return Join(DirName(where.Target()), LockName(where.Base()));
 }
 
 TWriteResult WritePrivateProfileString(const std::string& section, const std::string& key,
                                        const std::string& value, const std::string& fileName) {
   TWriteResult result;
-  result.Path = fileName.empty() ? "" : ProfilePath(fileName);
+  result.Path = ProfilePath(fileName);
   const auto fail = [&result](TWriteFault fault, int error = 0) {
     result.Fault = fault;
     result.Errno = error;
@@ -291,7 +285,8 @@ TWriteResult WritePrivateProfileString(const std::string& section, const std::st
     if (::fstat(existing.Fd, &opened) != 0 || opened.st_dev != st.st_dev ||
         opened.st_ino != st.st_ino)
       return fail(TWriteFault::Unreadable);
-    if (const TWriteFault f = ReadWhole(existing.Fd, old, error); f != TWriteFault::None)
+    if (const TWriteFault f = ReadWhole(existing.Fd, opened.st_size, old, error);
+        f != TWriteFault::None)
       return fail(f, error);
     file.ExistingFd = existing.Fd;
   }

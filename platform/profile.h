@@ -35,7 +35,7 @@ std::string FirstChars(std::string_view text, std::size_t maxChars);
 // in $HOME/.config when that is unset, empty or not absolute; a HOME that is
 // not absolute is passed over for the account's home folder. "" when there
 // is no absolute folder at all (reads then give the default, writes fail).
-// A name with a '/' is used as it is.
+// A name with a '/' is used as it is; no name has no place ("").
 std::string ProfilePath(const std::string& fileName);
 
 // Whether a write of value stores an empty value: nothing is left once CR,

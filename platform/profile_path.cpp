@@ -31,10 +31,6 @@ std::vector<std::string> PartsLastFirst(const std::string& path) {
   return parts;
 }
 
-std::string Join(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
-}
-
 // Whether a writer may follow the link (status link) in folder to target:
 // the kernel's rule for sticky folders (fs.protected_symlinks), and the
 // target must be the folder owner's too. Root's links are trusted by all,
@@ -45,6 +41,10 @@ bool MayFollow(const struct stat& link, const struct stat& folder, const struct 
 }
 
 }  // namespace
+
+std::string Join(const std::string& dir, const std::string& name) {
+  return dir == "/" ? "/" + name : dir + "/" + name;
+}
 
 std::string DirName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -234,6 +234,7 @@ bool TakeFolderOwner(int fd, const struct stat& folder) {
 }  // namespace profile
 
 std::string ProfilePath(const std::string& fileName) {
+  if (fileName.empty()) return "";
   if (fileName.find('/') != std::string::npos) return fileName;
   std::string dir;
   const char* xdg = std::getenv("XDG_CONFIG_HOME");

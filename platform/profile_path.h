@@ -14,6 +14,8 @@
 namespace plat::profile {
 
 std::string DirName(const std::string& path);
+// name in the folder dir.
+std::string Join(const std::string& dir, const std::string& name);
 
 // The folder a write acts in, reached from "/" one part at a time and held
 // open, so that a folder on the way swapped for a link after it was checked

@@ -96,7 +96,6 @@ int __real_fsync(int fd);
 int __real_renameat(int oldDir, const char* oldPath, int newDir, const char* newPath);
 ssize_t __real_write(int fd, const void* data, size_t size);
 int __real_fchmod(int fd, mode_t mode);
-int __real_open(const char* path, int flags, ...);
 int __real_openat(int dirFd, const char* path, int flags, ...);
 int __real_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags);
 
@@ -114,13 +113,6 @@ ssize_t __wrap_write(int fd, const void* data, size_t size) {
 }
 int __wrap_fchmod(int fd, mode_t mode) {
   return FailNow("fchmod") ? -1 : __real_fchmod(fd, mode);
-}
-int __wrap_open(const char* path, int flags, ...) {
-  va_list args;
-  va_start(args, flags);
-  const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
-  va_end(args);
-  return FailNow("open", path) ? -1 : __real_open(path, flags, mode);
 }
 int __wrap_openat(int dirFd, const char* path, int flags, ...) {
   va_list args;

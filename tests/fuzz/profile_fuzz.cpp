@@ -77,6 +77,7 @@ const std::string& ProfileFile() {
     static std::string dir = tmpl;
     std::atexit([] {
       std::remove((dir + "/fuzz.ini").c_str());
+      std::remove((dir + "/.fuzz.ini.lock").c_str());
       ::rmdir(dir.c_str());
     });
     return tmpl + "/fuzz.ini";
