@@ -22,9 +22,9 @@
 #include "core/clock.h"
 #include "core/round.h"
 #include "core/strong.h"
-#include "core/strong_tables.h"
 #include "core/table.h"
 #include "core/window_ops.h"
+#include "core_policy.h"
 #include "solver.h"
 
 namespace {
@@ -230,22 +230,6 @@ void PrintManner(const char* what, const TManner& m, long rounds, long turns, lo
               ratio(turns, games));
 }
 
-// The core's tables as the solver's policy.
-solver::TPolicy ShippedPolicy() {
-  solver::TPolicy pol;
-  for (int p = 0; p < strong::kStateSide; ++p)
-    for (int c = 0; c < strong::kStateSide; ++c) {
-      pol.Challenge(p, c) = strong::kDoubt[p][c] / double{strong::kWeightTotal};
-      for (int t = 1; t <= kTopRank; ++t) {
-        const int i = (p * strong::kStateSide + c) * strong::kStateSide + t;
-        for (int k = strong::kCallRun[i]; k < strong::kCallRun[i + 1]; ++k)
-          pol.Call(p, c, t, strong::kCallWeights[k].Rank) =
-              strong::kCallWeights[k].Weight / double{strong::kWeightTotal};
-      }
-    }
-  return pol;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,7 +250,7 @@ int main(int argc, char** argv) {
   SetRandomSource(nullptr);
   SeedRandom();
 
-  const solver::TBestResponse bestVsStrong = solver::BestResponse(ShippedPolicy());
+  const solver::TBestResponse bestVsStrong = solver::BestResponse(solver::PolicyOfCoreTables());
   const solver::TBestResponse bestVsStandard = solver::BestResponse(solver::StandardPolicy());
   std::printf(
       "Round figures of the exact best response (solver): against the strong computer "

@@ -14,25 +14,11 @@
 #include "core/strong_tables.h"
 #include "core/table.h"
 #include "core/window_ops.h"
+#include "core_policy.h"
 #include "strong_recipe.h"
 
 namespace vorlik::solver {
 namespace {
-
-TPolicy CoreTables() {
-  TPolicy pol;
-  for (int p = 0; p < kSide; ++p)
-    for (int c = 0; c < kSide; ++c) {
-      pol.Challenge(p, c) = strong::kDoubt[p][c] / double{strong::kWeightTotal};
-      for (int t = 1; t <= kRanks; ++t) {
-        const int i = (p * strong::kStateSide + c) * strong::kStateSide + t;
-        for (int k = strong::kCallRun[i]; k < strong::kCallRun[i + 1]; ++k)
-          pol.Call(p, c, t, strong::kCallWeights[k].Rank) =
-              strong::kCallWeights[k].Weight / double{strong::kWeightTotal};
-      }
-    }
-  return pol;
-}
 
 // Re-runs the whole recipe (a few seconds): regenerate the tables with
 // "cmake --build build --target strong_tables" when the solver or recipe changes.
@@ -75,7 +61,7 @@ TEST(BestResponse, BeatsEveryOtherPolicyAndAgreesWithPlay) {
     }
   const TPolicy& uniform = uniformPolicy;
   const TPolicy standard = StandardPolicy();
-  const TPolicy tables = CoreTables();
+  const TPolicy tables = PolicyOfCoreTables();
   for (const TPolicy* against : {&standard, &tables}) {
     const TBestResponse best = BestResponse(*against);
     double starting = 0, responding = 0;
@@ -144,7 +130,7 @@ TEST(StrongTables, PlayInTheCoreAsTheSolverReckons) {
   SetClock(nullptr);
   Table = TTableState{};
 
-  const TPolicy tables = CoreTables();
+  const TPolicy tables = PolicyOfCoreTables();
   const TPolicy standard = StandardPolicy();
   const double expected[2] = {RoundWin(tables, standard), RoundWin(standard, tables)};
   for (int seat = 0; seat < 2; ++seat) {
