@@ -25,6 +25,8 @@ import tempfile
 import threading
 import time
 
+from startup_platforms import start_xvfb  # beside this script
+
 def cpu_seconds(pid):
     """CPU time of every thread of a process, to the nanosecond (the clock
     ticks of /proc/PID/stat are 10 ms, a tenth of a game)."""
@@ -43,18 +45,40 @@ def run(env, *args):
                           timeout=20).stdout
 
 
+def start_in_one_second(start, up, stop, attempts=5):
+    """Starts programs within one wall-clock second, so that they seed their
+    dice alike: start() starts them all, up() waits for each one's main
+    window (its seed is read before) and its result is returned, stop()
+    kills them all before another try."""
+    for _ in range(attempts):
+        # Just past a second's start, so all are up (and all seeds read)
+        # before it ends.
+        time.sleep(1.05 - time.time() % 1.0)
+        second = int(time.time())
+        start()
+        found = up()
+        if int(time.time()) == second:
+            return found
+        stop()
+    raise RuntimeError("could not start both programs within one second")
+
+
+def run_together(calls):
+    """Runs the calls at once, each in a thread of its own, to their ends."""
+    threads = [threading.Thread(target=call) for call in calls]
+    for th in threads:
+        th.start()
+    for th in threads:
+        th.join()
+
+
 class Table:
     """One program in an Xvfb of its own, up to its setup dialog's OK."""
 
     def __init__(self, program):
         self.program = program
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                                      "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_fd,),
-                                     stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            display = ":" + f.readline().strip()
+        self.xvfb, x_env = start_xvfb()
+        display = x_env["DISPLAY"]
         self.config = tempfile.TemporaryDirectory()
         with open(os.path.join(self.config.name, "vorlik.ini"), "w") as ini:
             ini.write("[Game]\nDelay=0\n")  # Show Computer off
@@ -138,21 +162,15 @@ def play_pair(programs, first):
     """Plays one game on each program at once; results in program order."""
     tables = [Table(p) for p in programs]
     try:
-        for attempt in range(5):
-            # Just past a second's start, so both windows are up (and both
-            # seeds read) before it ends.
-            time.sleep(1.05 - time.time() % 1.0)
-            second = int(time.time())
-            for t in tables:
-                t.start()
-            mains = [t.wait_for_title("TALVO! Vorlik") for t in tables]
-            if int(time.time()) == second:
-                break
+
+        def stop():
             for t in tables:
                 t.game.kill()
                 t.game.wait()
-        else:
-            raise RuntimeError("could not start both programs within one second")
+
+        mains = start_in_one_second(lambda: [t.start() for t in tables],
+                                    lambda: [t.wait_for_title("TALVO! Vorlik") for t in tables],
+                                    stop)
         time.sleep(1)
         for t, main in zip(tables, mains):
             t.set_up(main)
@@ -160,11 +178,7 @@ def play_pair(programs, first):
         order = list(range(len(tables)))
         if first:
             order.reverse()
-        threads = [threading.Thread(target=tables[i].play, args=(results[i],)) for i in order]
-        for th in threads:
-            th.start()
-        for th in threads:
-            th.join()
+        run_together([lambda i=i: tables[i].play(results[i]) for i in order])
         if any(not r for r in results):
             raise RuntimeError("a game did not end")
         return results

@@ -22,7 +22,6 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 import gi
@@ -30,7 +29,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from game_cpu import cpu_seconds  # noqa: E402  (beside this script)
+from game_cpu import cpu_seconds, run_together, start_in_one_second  # noqa: E402
+from startup_platforms import start_weston, start_xvfb  # noqa: E402  (beside this script)
 
 
 def wait_for_path(path, what):
@@ -50,23 +50,10 @@ class Desktop:
         os.chmod(self.runtime.name, 0o700)
         base = dict(os.environ, XDG_RUNTIME_DIR=self.runtime.name)
         if kind == "wayland":
-            self.server = subprocess.Popen(
-                ["weston", "--backend=headless-backend.so", "--socket=wayland-bench",
-                 "--no-config", "--width=1024", "--height=768", "--use-pixman"],
-                env=dict(base, WAYLAND_DISPLAY="", DISPLAY=""), stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL)
-            wait_for_path(os.path.join(self.runtime.name, "wayland-bench"), "weston")
-            display = {"WAYLAND_DISPLAY": "wayland-bench", "DISPLAY": "",
-                       "QT_QPA_PLATFORM": "wayland"}
+            self.server, display = start_weston(self.runtime.name)
         else:
-            read_fd, write_fd = os.pipe()
-            self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                                            "1024x768x24", "-nolisten", "tcp"],
-                                           pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-            os.close(write_fd)
-            with os.fdopen(read_fd) as f:
-                display = {"DISPLAY": ":" + f.readline().strip(), "WAYLAND_DISPLAY": "",
-                           "QT_QPA_PLATFORM": "xcb"}
+            self.server, display = start_xvfb()
+            display["WAYLAND_DISPLAY"] = ""
         bus = os.path.join(self.runtime.name, "bus")
         self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork",
                                      f"--address=unix:path={bus}"], env=base,
@@ -201,23 +188,23 @@ def probe_main(args):
 def play_pair(program, first):
     desktops = [Desktop("wayland"), Desktop("xcb")]
     try:
-        for attempt in range(5):
-            time.sleep(1.05 - time.time() % 1.0)
-            second = int(time.time())
+
+        def start():
             for d in desktops:
                 d.game = subprocess.Popen([program], env=d.env, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL)
+
+        def up():
             # The seed is read while the main window is made, before it is up.
-            ups = [d.probe("up").returncode for d in desktops]
-            if any(ups):
+            if any(d.probe("up").returncode for d in desktops):
                 raise RuntimeError("a program did not come up")
-            if int(time.time()) == second:
-                break
+
+        def stop():
             for d in desktops:
                 d.game.kill()
                 d.game.wait()
-        # Not within one second: the two would seed differently. Look again
-        # with a fresh pair is left to the caller's next pair.
+
+        start_in_one_second(start, up, stop)
         for d in desktops:
             if d.probe("setup").returncode != 0:
                 raise RuntimeError(f"{d.kind}: the setup failed")
@@ -231,11 +218,7 @@ def play_pair(program, first):
                 results[d.kind + " wall"] = float(wall)
 
         order = desktops if first else list(reversed(desktops))
-        threads = [threading.Thread(target=press, args=(d,)) for d in order]
-        for th in threads:
-            th.start()
-        for th in threads:
-            th.join()
+        run_together([lambda d=d: press(d) for d in order])
         if len(results) != 4:
             raise RuntimeError("a game did not end")
         return results
