@@ -272,6 +272,13 @@ class Wayland : public ::testing::Test {
 
   // Top-level windows as role|name|showing|labels lines.
   std::string Windows() { return e2e::Run({DESKTOP_ATSPI_PROBE, "vorlik", "windows"}, env); }
+  // A command of the accessibility probe on the program; its exit status.
+  int Probe(std::vector<std::string> args) {
+    args.insert(args.begin(), {DESKTOP_ATSPI_PROBE, "vorlik"});
+    int rc = -1;
+    e2e::Run(args, env, &rc);
+    return rc;
+  }
   bool WaitForWindows(const std::string& line, std::chrono::milliseconds patience = kPatience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
@@ -316,9 +323,7 @@ TEST_F(Wayland, WindowAndADecoratedMessageBoxAppear) {
   ASSERT_TRUE(WaitForWindows("frame|TALVO! Vorlik|1"));
   EXPECT_TRUE(game.Running());
 
-  int rc = -1;
-  e2e::Run({DESKTOP_ATSPI_PROBE, "vorlik", "press", "Contents"}, env, &rc);
-  ASSERT_EQ(rc, 0);
+  ASSERT_EQ(Probe({"press", "Contents"}), 0);
   const QString document = QDir::cleanPath(prefix.path() + "/../share/vorlik/vorlik.html");
   EXPECT_TRUE(
       WaitForWindows("alert| |1|The help file " + document.toStdString() + " could not be found."));
@@ -360,27 +365,21 @@ TEST_F(Wayland, SetupDialogOpensAndAGameOfComputersPlaysToItsEnd) {
   }
   Process game({VORLIK_BINARY}, env);
   ASSERT_TRUE(WaitForWindows("frame|TALVO! Vorlik|1"));
-  const auto probe = [&](std::vector<std::string> args) {
-    args.insert(args.begin(), {DESKTOP_ATSPI_PROBE, "vorlik"});
-    int rc = -1;
-    e2e::Run(args, env, &rc);
-    return rc;
-  };
-  ASSERT_EQ(probe({"press", "New"}), 0);
+  ASSERT_EQ(Probe({"press", "New"}), 0);
   ASSERT_TRUE(WaitForWindows("dialog|New Game Setup|1"));
   // Painted with the focus in a name field: a crash would come here.
   std::this_thread::sleep_for(500ms);
   ASSERT_TRUE(game.Running()) << "the setup dialog's name field crashed the program";
   for (int seat = 1; seat <= 4; ++seat)
-    ASSERT_EQ(probe({"click", "radio button", "Player " + std::to_string(seat) + ": Computer"}), 0);
-  ASSERT_EQ(probe({"click", "push button", "OK"}), 0);
+    ASSERT_EQ(Probe({"click", "radio button", "Player " + std::to_string(seat) + ": Computer"}), 0);
+  ASSERT_EQ(Probe({"click", "push button", "OK"}), 0);
   // About twenty reveals of two seconds each.
   ASSERT_TRUE(WaitForWindows("alert| |1|...and the winner is: ", std::chrono::minutes(3)));
-  ASSERT_EQ(probe({"click", "push button", "OK"}), 0);
+  ASSERT_EQ(Probe({"click", "push button", "OK"}), 0);
   ASSERT_TRUE(WaitForWindows("frame|TALVO! Vorlik|1"));
   EXPECT_EQ(Windows().find("alert|"), std::string::npos);
   // No game runs any more: End closes without a question.
-  ASSERT_EQ(probe({"press", "End"}), 0);
+  ASSERT_EQ(Probe({"press", "End"}), 0);
   EXPECT_EQ(game.Wait(kPatience), std::optional<int>(0));
 }
 

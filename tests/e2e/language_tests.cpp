@@ -17,6 +17,7 @@ using e2e::Screen;
 using e2e::WindowBox;
 
 struct TLanguageCase {
+  const char* Name;  // the test's
   e2e::Env Env;
   std::string GameMenu, NewItem, SetupTitle;  // keys, then a title pattern
   std::string HelpMenu, ContentsItem, HelpTitle;
@@ -28,11 +29,8 @@ void PrintTo(const TLanguageCase& c, std::ostream* os) {
 
 class LanguageTest : public ::testing::TestWithParam<TLanguageCase> {};
 
-// The suite's names, in the order of its cases.
 std::string CaseName(const ::testing::TestParamInfo<TLanguageCase>& info) {
-  static const char* const kNames[] = {
-      "German", "French", "BrazilianPortuguese", "Portuguese", "Spanish", "Italian", "Dutch", "C"};
-  return kNames[info.index];
+  return info.param.Name;
 }
 
 // Opens a menu by its Alt mnemonic and picks an item by its letter; returns
@@ -74,21 +72,24 @@ TEST_P(LanguageTest, SetupAndHelpInTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, LanguageTest,
-    ::testing::Values(TLanguageCase{{{"LC_ALL", "de_DE.UTF-8"}},
+    ::testing::Values(TLanguageCase{"German",
+                                    {{"LC_ALL", "de_DE.UTF-8"}},
                                     "alt+s",
                                     "n",
                                     "^Neues Spiel$",
                                     "alt+h",
                                     "i",
                                     "^TALVO! Vorlik Hilfe$"},
-                      TLanguageCase{{{"LC_ALL", "de_DE.UTF-8"}, {"LANGUAGE", "fr:de"}},
+                      TLanguageCase{"French",
+                                    {{"LC_ALL", "de_DE.UTF-8"}, {"LANGUAGE", "fr:de"}},
                                     "alt+p",
                                     "n",
                                     "^Nouvelle partie$",
                                     "alt+a",
                                     "s",
                                     "^Aide de TALVO! Vorlik$"},
-                      TLanguageCase{{{"LC_ALL", "pt_BR.UTF-8"}},
+                      TLanguageCase{"BrazilianPortuguese",
+                                    {{"LC_ALL", "pt_BR.UTF-8"}},
                                     "alt+j",
                                     "n",
                                     "^Nova partida$",
@@ -96,28 +97,32 @@ INSTANTIATE_TEST_SUITE_P(
                                     "c",
                                     "^Ajuda do TALVO! Vorlik$"},
                       // Portuguese without a territory is Brazilian.
-                      TLanguageCase{{{"LC_ALL", "de_DE.UTF-8"}, {"LANGUAGE", "pt"}},
+                      TLanguageCase{"Portuguese",
+                                    {{"LC_ALL", "de_DE.UTF-8"}, {"LANGUAGE", "pt"}},
                                     "alt+j",
                                     "n",
                                     "^Nova partida$",
                                     "alt+a",
                                     "c",
                                     "^Ajuda do TALVO! Vorlik$"},
-                      TLanguageCase{{{"LC_ALL", "es_ES.UTF-8"}},
+                      TLanguageCase{"Spanish",
+                                    {{"LC_ALL", "es_ES.UTF-8"}},
                                     "alt+j",
                                     "n",
                                     "^Nueva partida$",
                                     "alt+a",
                                     "c",
                                     "^Ayuda de TALVO! Vorlik$"},
-                      TLanguageCase{{{"LC_ALL", "it_IT.UTF-8"}},
+                      TLanguageCase{"Italian",
+                                    {{"LC_ALL", "it_IT.UTF-8"}},
                                     "alt+p",
                                     "n",
                                     "^Nuova partita$",
                                     "alt+a",
                                     "s",
                                     "^Guida di TALVO! Vorlik$"},
-                      TLanguageCase{{{"LC_ALL", "nl_NL.UTF-8"}},
+                      TLanguageCase{"Dutch",
+                                    {{"LC_ALL", "nl_NL.UTF-8"}},
                                     "alt+s",
                                     "n",
                                     "^Nieuw spel$",
@@ -125,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "i",
                                     "^Hulp bij TALVO! Vorlik$"},
                       // The C locale passes over LANGUAGE.
-                      TLanguageCase{{{"LC_ALL", "C"}, {"LANGUAGE", "de"}},
+                      TLanguageCase{"C",
+                                    {{"LC_ALL", "C"}, {"LANGUAGE", "de"}},
                                     "alt+g",
                                     "n",
                                     "^New Game Setup$",
