@@ -16,22 +16,12 @@
 #include "core/round.h"
 #include "core/table.h"
 #include "core/window_ops.h"
+#include "instant_clock.h"
 
 namespace {
 
 using namespace vorlik;
-
-// Each nap is a second gone, on the wall clock and the steady one alike, so
-// the reveals cost nothing and read no system clock.
-class TInstantClock final : public TClock {
- public:
-  std::int64_t NowSeconds() override { return now_; }
-  void Nap() override { ++now_; }
-  std::int64_t SteadyMilliseconds() override { return now_ * 1000; }
-
- private:
-  std::int64_t now_ = 1;
-};
+using bench::TInstantClock;
 
 // One game of computer seats from the table's start; false if it did not end.
 bool PlayGame(int seats) {

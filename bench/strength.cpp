@@ -25,22 +25,13 @@
 #include "core/table.h"
 #include "core/window_ops.h"
 #include "core_policy.h"
+#include "instant_clock.h"
 #include "solver.h"
 
 namespace {
 
 using namespace vorlik;
-
-// Each nap is a second gone, so the reveals cost nothing.
-class TInstantClock final : public TClock {
- public:
-  explicit TInstantClock(std::int64_t start) : now_(start) {}
-  std::int64_t NowSeconds() override { return now_; }
-  void Nap() override { ++now_; }
-
- private:
-  std::int64_t now_;
-};
+using bench::TInstantClock;
 
 struct TManner {
   long turns = 0, challenges = 0, right = 0, calls = 0, thrownCalls = 0, bluffs = 0;
