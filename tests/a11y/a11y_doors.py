@@ -460,14 +460,10 @@ def main():
     if len(sys.argv) != 3 or sys.argv[2] not in SCENARIOS:
         print(__doc__, file=sys.stderr)
         return 2
-    xvfb, display = r.start_x()
-    os.environ["DISPLAY"] = display
-    launcher_path = os.environ.get("AT_SPI_BUS_LAUNCHER", "/usr/libexec/at-spi-bus-launcher")
-    launcher = subprocess.Popen([launcher_path, "--launch-immediately"],
-                                stderr=subprocess.DEVNULL)
+    stop_desktop = None
     try:
-        r.wait_until(lambda: r.bus_has("org.a11y.Bus"), "the accessibility bus")
-        r.use_bus().Registry.registerEventListener(
+        display, stop_desktop = r.open_desktop()
+        r.pyatspi.Registry.registerEventListener(
             on_description, "object:property-change:accessible-description")
         SCENARIOS[sys.argv[2]](sys.argv[1], display)
         check(not unanswered, f"actions without an answer: {unanswered}")
@@ -476,8 +472,8 @@ def main():
         print("FAILED: " + str(e), file=sys.stderr)
         return 1
     finally:
-        launcher.terminate()
-        xvfb.terminate()
+        if stop_desktop:
+            stop_desktop()
     print(f"slowest read: {slowest[0]:.2f} s ({slowest[1]})")
     print("PASSED")
     return 0

@@ -97,6 +97,29 @@ def use_bus():
     return pyatspi
 
 
+def open_desktop():
+    """Starts an X server of its own, with DISPLAY set to it, and the
+    accessibility bus on the session bus this runs under, then imports
+    pyatspi (use_bus). Returns the display and what stops both servers."""
+    xvfb, display = start_x()
+    os.environ["DISPLAY"] = display
+    launcher_path = os.environ.get("AT_SPI_BUS_LAUNCHER", "/usr/libexec/at-spi-bus-launcher")
+    launcher = subprocess.Popen([launcher_path, "--launch-immediately"],
+                                stderr=subprocess.DEVNULL)
+
+    def stop():
+        launcher.terminate()
+        xvfb.terminate()
+
+    try:
+        wait_until(lambda: bus_has("org.a11y.Bus"), "the accessibility bus")
+        use_bus()
+    except BaseException:
+        stop()
+        raise
+    return display, stop
+
+
 def on_event(event):
     try:
         source = event.source
@@ -267,21 +290,14 @@ def hidden_dice_unnamed(parts):
 
 
 def play(binary):
-    xvfb, display = start_x()
-    os.environ["DISPLAY"] = display
     home = tempfile.mkdtemp(prefix="vorlik-a11y-")
     os.chmod(home, 0o700)
     # Show Computer off; the names of the two seats come from the file.
     with open(os.path.join(home, "vorlik.ini"), "w") as f:
         f.write("[Game]\nPlayer1=Oskel\nPlayer2=Vinta\nDelay=0\n")
-    launcher_path = os.environ.get("AT_SPI_BUS_LAUNCHER", "/usr/libexec/at-spi-bus-launcher")
-    launcher = subprocess.Popen([launcher_path, "--launch-immediately"],
-                                stderr=subprocess.DEVNULL)
+    display, stop_desktop = open_desktop()
     program = None
     try:
-        wait_until(lambda: bus_has("org.a11y.Bus"), "the accessibility bus")
-        use_bus()
-
         program = Program(binary, display, home)
         frame = wait_until(lambda: program.window("TALVO! Vorlik", "frame"), "the main window")
         check(not unnamed_controls(frame),
@@ -439,8 +455,7 @@ def play(binary):
     finally:
         if program:
             program.stop()
-        launcher.terminate()
-        xvfb.terminate()
+        stop_desktop()
         shutil.rmtree(home, ignore_errors=True)
 
 

@@ -13,7 +13,6 @@ usage: help_reader.py PROGRAM
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -38,17 +37,11 @@ def open_help(program):
 
 
 def read_help(binary):
-    xvfb, display = a11y.start_x()
-    os.environ["DISPLAY"] = display
     home = tempfile.mkdtemp(prefix="vorlik-help-")
     os.chmod(home, 0o700)
-    launcher_path = os.environ.get("AT_SPI_BUS_LAUNCHER", "/usr/libexec/at-spi-bus-launcher")
-    launcher = subprocess.Popen([launcher_path, "--launch-immediately"],
-                                stderr=subprocess.DEVNULL)
+    display, stop_desktop = a11y.open_desktop()
     program = None
     try:
-        a11y.wait_until(lambda: a11y.bus_has("org.a11y.Bus"), "the accessibility bus")
-        a11y.use_bus()
         program = a11y.Program(binary, display, home)
         a11y.wait_until(lambda: program.window("TALVO! Vorlik", "frame"), "the main window")
 
@@ -85,8 +78,7 @@ def read_help(binary):
     finally:
         if program:
             program.stop()
-        launcher.terminate()
-        xvfb.terminate()
+        stop_desktop()
         shutil.rmtree(home, ignore_errors=True)
 
 
