@@ -102,10 +102,12 @@ class TIconAfterPaint final : public QObject {
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    // Queued: runs once this paint and its flush to the screen are done.
-    if (event->type() == QEvent::Paint && !done_)
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      // Queued: runs once this paint and its flush to the screen are done.
       QTimer::singleShot(0, this, [this] { SetIcon(); });
+    }
     return false;
   }
 
