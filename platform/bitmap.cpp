@@ -4,7 +4,6 @@
 #include <QResource>
 #include <QString>
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 namespace plat {
