@@ -95,7 +95,7 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     <message>
         <source>Show Dice</source>
         <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
-        <translation>Stenen bekijken</translation>
+        <translation>Dobbelstenen zien</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -162,12 +162,12 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>Leugenaar!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>Pech!</translation>
     </message>
     <message>
@@ -183,7 +183,7 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     <message>
         <source>...and the winner is: %1 !</source>
         <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
-        <translation>...en de winnaar is: %1 !</translation>
+        <translation>...en de winnaar is: %1!</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -388,11 +388,11 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
     <message>
         <source>Liar! %1 loses a point. The dice were %2 and %3.</source>
-        <translation>Leugenaar! %1 verliest een punt. De stenen waren %2 en %3.</translation>
+        <translation>Leugenaar! %1 verliest een punt. De dobbelstenen waren %2 en %3.</translation>
     </message>
     <message>
         <source>Sorry! %1 loses a point. The dice were %2 and %3.</source>
-        <translation>Pech! %1 verliest een punt. De stenen waren %2 en %3.</translation>
+        <translation>Pech! %1 verliest een punt. De dobbelstenen waren %2 en %3.</translation>
     </message>
     <message>
         <source>No winner yet</source>
@@ -416,11 +416,11 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
     <message>
         <source>Your dice: %1 and %2</source>
-        <translation>Uw stenen: %1 en %2</translation>
+        <translation>Uw dobbelstenen: %1 en %2</translation>
     </message>
     <message>
         <source>Your dice are face down</source>
-        <translation>Uw stenen liggen verdekt</translation>
+        <translation>Uw dobbelstenen liggen bedekt</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "^Neues Spiel$",
                                     "alt+h",
                                     "i",
-                                    "^TALVO! Vorlik Hilfe$"},
+                                    "^Hilfe zu TALVO! Vorlik$"},
                       TLanguageCase{"French",
                                     {{"LC_ALL", "de_DE.UTF-8"}, {"LANGUAGE", "fr:de"}},
                                     "alt+p",

@@ -858,6 +858,72 @@ TEST(TranslationSources, LupdateReadsEveryFileWithTexts) {
   EXPECT_GT(marked, 5);
 }
 
+// Where a text breaks its language's rule for the space before "!", "?",
+// ":" and ";": French puts a no-break space there (and inside « »), the
+// others no space at all. Returns the offending part, or nothing. (\\s and
+// \\S take the no-break spaces for spaces.)
+std::optional<QString> PunctuationFault(const std::string& language, const QString& text) {
+  static const QRegularExpression kFrench(
+      QStringLiteral("(\\S|[ \\t\\n])[:;!?»]|«(\\S|[ \\t\\n])"),
+      QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression kOthers(QStringLiteral("\\s[:;!?]"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression kName(QStringLiteral("TALVO!"));
+  QString plain = text;
+  plain.remove(kName);
+  const QRegularExpression& rule = language == "fr" ? kFrench : kOthers;
+  for (auto it = rule.globalMatch(plain); it.hasNext();) {
+    const auto m = it.next();
+    // "...!" and "?!" need no space between their marks.
+    if (language == "fr" && QStringLiteral(".!?").contains(plain[m.capturedStart(0)])) continue;
+    return plain.mid(std::max<qsizetype>(0, m.capturedStart(0) - 12), 24);
+  }
+  return std::nullopt;
+}
+
+// The texts of a help document as they read: tags dropped, no-break spaces
+// as characters, other entities as a letter.
+QString HelpText(const QString& html) {
+  QString text = html;
+  text.replace(QStringLiteral("&nbsp;"), QString(QChar(0x00a0)));
+  text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+  text.replace(QRegularExpression(QStringLiteral("&[a-z]+;")), QStringLiteral("x"));
+  return text;
+}
+
+// Every translation, help document and desktop text keeps its language's
+// spacing before punctuation.
+TEST(TranslationSources, SpacesBeforePunctuationFollowTheLanguage) {
+  const QString entry =
+      ReadText(ResourcesDir() + QStringLiteral("/desktop/org.talvo.Vorlik.desktop"));
+  const QString info =
+      ReadText(ResourcesDir() + QStringLiteral("/desktop/org.talvo.Vorlik.metainfo.xml"));
+  ASSERT_FALSE(entry.isEmpty());
+  ASSERT_FALSE(info.isEmpty());
+  for (const std::string& language : ListedLanguages()) {
+    const QString code = QString::fromStdString(language);
+    std::vector<std::pair<std::string, QString>> texts;
+    for (const TMessage& m : ReadCatalogue(CataloguePath(language)))
+      if (!IsLeftOver(m)) texts.emplace_back("\"" + m.Source.toStdString() + "\"", m.Translation);
+    texts.emplace_back("help", HelpText(ReadText(QStringLiteral(VORLIK_HELP_DIR "/vorlik.") + code +
+                                                 QStringLiteral(".html"))));
+    // Keywords are a list with ";" between its words.
+    const QRegularExpression field(QStringLiteral("^(?!Keywords)\\w+\\[") + code + QStringLiteral("\\]=(.*)$"),
+                                   QRegularExpression::MultilineOption);
+    for (auto it = field.globalMatch(entry); it.hasNext();)
+      texts.emplace_back("desktop entry", it.next().captured(1));
+    const QRegularExpression element(QStringLiteral("xml:lang=\"") + code +
+                                         QStringLiteral("\">([^<]*)<"));
+    for (auto it = element.globalMatch(info); it.hasNext();)
+      texts.emplace_back("metainfo", it.next().captured(1));
+    for (const auto& [where, text] : texts) {
+      const std::optional<QString> fault = PunctuationFault(language, text);
+      EXPECT_FALSE(fault) << language << " " << where << ": \"" << fault.value_or(QString()).toStdString()
+                          << "\"";
+    }
+  }
+}
+
 // Each context of the catalogues is a class of the program, named as the code
 // names it, or Qt's command line parser, to whose texts the program adds its
 // own: "vorlik::TForm1" beside "TForm1", or a class that does not exist, would
