@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -79,7 +79,8 @@ const TLanguage kLanguageRows[] = {
 // The languages the build lists (VORLIK_LANGUAGES).
 std::vector<std::string> ListedLanguages() {
   std::vector<std::string> codes;
-  for (const QString& code : QStringLiteral(VORLIK_LANGUAGES).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+  for (const QString& code :
+       QStringLiteral(VORLIK_LANGUAGES).split(QLatin1Char('|'), Qt::SkipEmptyParts))
     codes.push_back(code.toStdString());
   return codes;
 }
@@ -611,7 +612,8 @@ TEST_F(TranslationTest, NoTwoItemsShareAMnemonic) {
         if (!a->isSeparator()) items << a->text();
       groups.emplace_back(menu->objectName().toStdString(), items);
     }
-    for (QWidget* dialog : {static_cast<QWidget*>(newGame.get()), static_cast<QWidget*>(info.get())}) {
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(newGame.get()), static_cast<QWidget*>(info.get())}) {
       QStringList controls;
       for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) controls << b->text();
       for (QLabel* l : dialog->findChildren<QLabel*>())
@@ -696,7 +698,8 @@ TEST(HelpDocuments, EachLanguageHasAFullDocument) {
     EXPECT_TRUE(doc.contains(QStringLiteral("<html lang=\"") + tag + QLatin1Char('"'))) << language;
     EXPECT_EQ(doc.count(heading), english.count(heading)) << language;
     for (const QString& p : Paragraphs(doc)) {
-      EXPECT_FALSE(englishParagraphs.count(p) && p.contains(QRegularExpression(QStringLiteral("[a-z]{4}"))))
+      EXPECT_FALSE(englishParagraphs.count(p) &&
+                   p.contains(QRegularExpression(QStringLiteral("[a-z]{4}"))))
           << language << " left in English: " << p.toStdString();
     }
     // Every link into the document finds its target.
@@ -836,22 +839,24 @@ std::vector<QString> TextFolders() {
 TEST(TranslationSources, LupdateReadsEveryFileWithTexts) {
   const std::vector<QString> folders = TextFolders();
   ASSERT_GE(folders.size(), 5u);
-  static const QRegularExpression kMarked(
-      QStringLiteral("\\b(tr|QT_TR_NOOP|QT_TRANSLATE_NOOP|VORLIK_TRANSLATE_NOOP|translate)\\s*\\(\\s*\""));
+  static const QRegularExpression kMarked(QStringLiteral(
+      "\\b(tr|QT_TR_NOOP|QT_TRANSLATE_NOOP|VORLIK_TRANSLATE_NOOP|translate)\\s*\\(\\s*\""));
   const QDir top(QStringLiteral(VORLIK_SOURCE_DIR));
   int marked = 0;
   for (const QString& name : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     if (name == QLatin1String("tests") || name == QLatin1String("bench") ||
-        name == QLatin1String("tools") || !QFileInfo::exists(top.filePath(name) + QStringLiteral("/CMakeLists.txt")))
+        name == QLatin1String("tools") ||
+        !QFileInfo::exists(top.filePath(name) + QStringLiteral("/CMakeLists.txt")))
       continue;
-    QDirIterator it(top.filePath(name), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(top.filePath(name), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                    QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString path = QFileInfo(it.next()).canonicalFilePath();
       if (!ReadText(path).contains(kMarked)) continue;
       ++marked;
-      EXPECT_TRUE(std::any_of(folders.begin(), folders.end(),
-                              [&](const QString& f) { return path.startsWith(f + QLatin1Char('/')); }))
+      EXPECT_TRUE(
+          std::any_of(folders.begin(), folders.end(),
+                      [&](const QString& f) { return path.startsWith(f + QLatin1Char('/')); }))
           << path.toStdString() << " holds texts that lupdate does not read";
     }
   }
@@ -863,9 +868,8 @@ TEST(TranslationSources, LupdateReadsEveryFileWithTexts) {
 // others no space at all. Returns the offending part, or nothing. (\\s and
 // \\S take the no-break spaces for spaces.)
 std::optional<QString> PunctuationFault(const std::string& language, const QString& text) {
-  static const QRegularExpression kFrench(
-      QStringLiteral("(\\S|[ \\t\\n])[:;!?»]|«(\\S|[ \\t\\n])"),
-      QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression kFrench(QStringLiteral("(\\S|[ \\t\\n])[:;!?»]|«(\\S|[ \\t\\n])"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
   static const QRegularExpression kOthers(QStringLiteral("\\s[:;!?]"),
                                           QRegularExpression::UseUnicodePropertiesOption);
   static const QRegularExpression kName(QStringLiteral("TALVO!"));
@@ -908,18 +912,19 @@ TEST(TranslationSources, SpacesBeforePunctuationFollowTheLanguage) {
     texts.emplace_back("help", HelpText(ReadText(QStringLiteral(VORLIK_HELP_DIR "/vorlik.") + code +
                                                  QStringLiteral(".html"))));
     // Keywords are a list with ";" between its words.
-    const QRegularExpression field(QStringLiteral("^(?!Keywords)\\w+\\[") + code + QStringLiteral("\\]=(.*)$"),
-                                   QRegularExpression::MultilineOption);
+    const QRegularExpression field(
+        QStringLiteral("^(?!Keywords)\\w+\\[") + code + QStringLiteral("\\]=(.*)$"),
+        QRegularExpression::MultilineOption);
     for (auto it = field.globalMatch(entry); it.hasNext();)
       texts.emplace_back("desktop entry", it.next().captured(1));
     const QRegularExpression element(QStringLiteral("xml:lang=\"") + code +
-                                         QStringLiteral("\">([^<]*)<"));
+                                     QStringLiteral("\">([^<]*)<"));
     for (auto it = element.globalMatch(info); it.hasNext();)
       texts.emplace_back("metainfo", it.next().captured(1));
     for (const auto& [where, text] : texts) {
       const std::optional<QString> fault = PunctuationFault(language, text);
-      EXPECT_FALSE(fault) << language << " " << where << ": \"" << fault.value_or(QString()).toStdString()
-                          << "\"";
+      EXPECT_FALSE(fault) << language << " " << where << ": \""
+                          << fault.value_or(QString()).toStdString() << "\"";
     }
   }
 }
