@@ -48,13 +48,15 @@ using TEnv = std::map<std::string, std::string>;
 const char* const kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
 
 // A row for each language the program speaks: its catalogue's name, a
-// locale that picks it, Qt's Yes and No in it, and the quotes its messages
-// put around what the user typed.
+// locale that picks it, Qt's Yes and No as Qt's own catalogue gives them
+// (English where Qt has none for the language), the quotes its messages put
+// around what the user typed, and the texts it spells as English does.
 struct TLanguage {
   std::string Language;
   std::string Locale;
   QString Yes, No;
   QString Open, Close;
+  std::vector<QString> SameAsEnglish;
 };
 
 void PrintTo(const TLanguage& l, std::ostream* os) {
@@ -62,18 +64,49 @@ void PrintTo(const TLanguage& l, std::ostream* os) {
 }
 
 const TLanguage kLanguageRows[] = {
-    {"de", "de_DE.UTF-8", QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("„"),
-     QStringLiteral("“")},
-    {"fr", "fr_FR.UTF-8", QStringLiteral("&Oui"), QStringLiteral("&Non"), QStringLiteral("«\u00a0"),
-     QStringLiteral("\u00a0»")},
-    {"es", "es_ES.UTF-8", QStringLiteral("&Sí"), QStringLiteral("&No"), QStringLiteral("«"),
-     QStringLiteral("»")},
-    {"it", "it_IT.UTF-8", QStringLiteral("&Sì"), QStringLiteral("&No"), QStringLiteral("«"),
-     QStringLiteral("»")},
-    {"nl", "nl_NL.UTF-8", QStringLiteral("&Ja"), QStringLiteral("&Nee"), QStringLiteral("‘"),
-     QStringLiteral("’")},
-    {"pt_BR", "pt_BR.UTF-8", QStringLiteral("&Sim"), QStringLiteral("&Não"), QStringLiteral("“"),
-     QStringLiteral("”")},
+    {"de",
+     "de_DE.UTF-8",
+     QStringLiteral("&Ja"),
+     QStringLiteral("&Nein"),
+     QStringLiteral("„"),
+     QStringLiteral("“"),
+     {QStringLiteral("OK"), QStringLiteral("Name")}},
+    {"fr",
+     "fr_FR.UTF-8",
+     QStringLiteral("&Oui"),
+     QStringLiteral("&Non"),
+     QStringLiteral("«\u00a0"),
+     QStringLiteral("\u00a0»"),
+     {QStringLiteral("OK"), QStringLiteral("&Options"), QStringLiteral("Options"),
+      QStringLiteral("Menu"), QStringLiteral("Table")}},
+    {"es",
+     "es_ES.UTF-8",
+     QStringLiteral("&Sí"),
+     QStringLiteral("&No"),
+     QStringLiteral("«"),
+     QStringLiteral("»"),
+     {}},
+    {"it",
+     "it_IT.UTF-8",
+     QStringLiteral("&Sì"),
+     QStringLiteral("&No"),
+     QStringLiteral("«"),
+     QStringLiteral("»"),
+     {QStringLiteral("OK"), QStringLiteral("CPU")}},
+    {"nl",
+     "nl_NL.UTF-8",
+     QStringLiteral("&Ja"),
+     QStringLiteral("&Nee"),
+     QStringLiteral("‘"),
+     QStringLiteral("’"),
+     {QStringLiteral("OK")}},
+    {"pt_BR",
+     "pt_BR.UTF-8",
+     QStringLiteral("&Sim"),
+     QStringLiteral("&Não"),
+     QStringLiteral("“"),
+     QStringLiteral("”"),
+     {QStringLiteral("OK")}},
 };
 
 // The languages the build lists (VORLIK_LANGUAGES).
@@ -186,20 +219,6 @@ bool IsNameOrNumber(const QString& english) {
   static const QRegularExpression kNameOrNumber(
       QStringLiteral("^(TALVO! Vorlik( V[0-9.]+)?|Vorlik \\(21\\)|[0-9]+)$"));
   return kNameOrNumber.match(english).hasMatch();
-}
-
-// Words that are spelt the same in English and in that language.
-bool IsSameWord(const std::string& language, const QString& english) {
-  static const std::vector<std::pair<std::string, QString>> kSame = {
-      {"de", QStringLiteral("OK")},      {"fr", QStringLiteral("OK")},
-      {"de", QStringLiteral("Name")},    {"fr", QStringLiteral("&Options")},
-      {"fr", QStringLiteral("Options")}, {"fr", QStringLiteral("Menu")},
-      {"fr", QStringLiteral("Table")},   {"it", QStringLiteral("OK")},
-      {"it", QStringLiteral("CPU")},     {"nl", QStringLiteral("OK")},
-      {"pt_BR", QStringLiteral("OK")}};
-  for (const auto& [lang, word] : kSame)
-    if (lang == language && word == english) return true;
-  return false;
 }
 
 class TranslationTest : public WindowFixture {
@@ -411,6 +430,7 @@ class TranslatedTest : public TranslationTest, public ::testing::WithParamInterf
 TEST_P(TranslatedTest, NoEnglishLeftInWindowsMenusAndMessages) {
   const std::string& language = GetParam().Language;
   const std::string& lang = GetParam().Locale;
+  const std::vector<QString>& same = GetParam().SameAsEnglish;
   ASSERT_EQ(UseEnvironment({{"LANG", "C"}}), "");
   const std::map<std::string, QString> english = ShownTexts();
   ASSERT_EQ(UseEnvironment({{"LANG", lang}}), language);
@@ -423,7 +443,7 @@ TEST_P(TranslatedTest, NoEnglishLeftInWindowsMenusAndMessages) {
     ASSERT_NE(it, shown.end()) << key;
     if (IsNameOrNumber(text)) {
       EXPECT_EQ(it->second, text) << key;
-    } else if (!IsSameWord(language, text)) {
+    } else if (std::find(same.begin(), same.end(), text) == same.end()) {
       EXPECT_NE(it->second, text) << key << " is left in English";
     }
   }
