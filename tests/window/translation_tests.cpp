@@ -915,36 +915,83 @@ QString HelpText(const QString& html) {
   return text;
 }
 
+// Every text of a language, each with where it stands: its catalogue's
+// translations, its help document's text, and its desktop entry and
+// metainfo fields.
+std::vector<std::pair<std::string, QString>> LanguageTexts(const std::string& language) {
+  const QString code = QString::fromStdString(language);
+  std::vector<std::pair<std::string, QString>> texts;
+  for (const TMessage& m : ReadCatalogue(CataloguePath(language)))
+    if (!IsLeftOver(m)) texts.emplace_back("\"" + m.Source.toStdString() + "\"", m.Translation);
+  texts.emplace_back("help", HelpText(ReadText(QStringLiteral(VORLIK_HELP_DIR "/vorlik.") + code +
+                                               QStringLiteral(".html"))));
+  const QString entry =
+      ReadText(ResourcesDir() + QStringLiteral("/desktop/org.talvo.Vorlik.desktop"));
+  // Keywords are a list with ";" between its words.
+  const QRegularExpression field(
+      QStringLiteral("^(?!Keywords)\\w+\\[") + code + QStringLiteral("\\]=(.*)$"),
+      QRegularExpression::MultilineOption);
+  for (auto it = field.globalMatch(entry); it.hasNext();)
+    texts.emplace_back("desktop entry", it.next().captured(1));
+  const QString info =
+      ReadText(ResourcesDir() + QStringLiteral("/desktop/org.talvo.Vorlik.metainfo.xml"));
+  const QRegularExpression element(QStringLiteral("xml:lang=\"") + code +
+                                   QStringLiteral("\">([^<]*)<"));
+  for (auto it = element.globalMatch(info); it.hasNext();)
+    texts.emplace_back("metainfo", it.next().captured(1));
+  return texts;
+}
+
 // Every translation, help document and desktop text keeps its language's
 // spacing before punctuation.
 TEST(TranslationSources, SpacesBeforePunctuationFollowTheLanguage) {
-  const QString entry =
-      ReadText(ResourcesDir() + QStringLiteral("/desktop/org.talvo.Vorlik.desktop"));
-  const QString info =
-      ReadText(ResourcesDir() + QStringLiteral("/desktop/org.talvo.Vorlik.metainfo.xml"));
-  ASSERT_FALSE(entry.isEmpty());
-  ASSERT_FALSE(info.isEmpty());
   for (const std::string& language : ListedLanguages()) {
-    const QString code = QString::fromStdString(language);
-    std::vector<std::pair<std::string, QString>> texts;
-    for (const TMessage& m : ReadCatalogue(CataloguePath(language)))
-      if (!IsLeftOver(m)) texts.emplace_back("\"" + m.Source.toStdString() + "\"", m.Translation);
-    texts.emplace_back("help", HelpText(ReadText(QStringLiteral(VORLIK_HELP_DIR "/vorlik.") + code +
-                                                 QStringLiteral(".html"))));
-    // Keywords are a list with ";" between its words.
-    const QRegularExpression field(
-        QStringLiteral("^(?!Keywords)\\w+\\[") + code + QStringLiteral("\\]=(.*)$"),
-        QRegularExpression::MultilineOption);
-    for (auto it = field.globalMatch(entry); it.hasNext();)
-      texts.emplace_back("desktop entry", it.next().captured(1));
-    const QRegularExpression element(QStringLiteral("xml:lang=\"") + code +
-                                     QStringLiteral("\">([^<]*)<"));
-    for (auto it = element.globalMatch(info); it.hasNext();)
-      texts.emplace_back("metainfo", it.next().captured(1));
+    const auto texts = LanguageTexts(language);
+    ASSERT_GT(texts.size(), 10u) << language;
     for (const auto& [where, text] : texts) {
       const std::optional<QString> fault = PunctuationFault(language, text);
       EXPECT_FALSE(fault) << language << " " << where << ": \""
                           << fault.value_or(QString()).toStdString() << "\"";
+    }
+  }
+}
+
+// Each language keeps the words its texts agreed on, in new texts too: one
+// word for the dice and the faces, one form of address, the default named
+// apart from the call box.
+TEST(TranslationSources, EachLanguageKeepsItsWords) {
+  const struct {
+    std::string Language;
+    QString Wrong;  // a pattern
+    std::string Right;
+  } words[] = {
+      {"de", QStringLiteral("\\bAugen\\b"), "Augenzahlen for the faces"},
+      {"de", QStringLiteral("stehenden? Ansage"), "aktuelle Ansage"},
+      {"de", QStringLiteral("\\bVorgaben?\\b(?!:)"),
+       "Standard for the default; Vorgabe: is the box"},
+      {"it",
+       QStringLiteral("\\b(vostr[aoie]|vi viene|potete|volete|dovete|tenete|dichiarate|"
+                      "guardate|rilasciate|portate|usate|inserite|scegliete|cancellate|"
+                      "credete)\\b"),
+       "tu, not voi"},
+      {"it", QStringLiteral("\\b[Ii] suoi dadi\\b"), "tu, not Lei: i tuoi dadi"},
+      {"it", QStringLiteral("\\bturno di gioco\\b"), "mano for the round"},
+      {"fr", QStringLiteral("\\bUn tour\\b|\\btour suivant\\b"), "manche for the round"},
+      {"nl", QStringLiteral("\\b[Ss]tenen\\b|\\bverdekt\\b"), "dobbelstenen, bedekt"},
+      {"pt_BR", QStringLiteral("Jogar dados|, na vez\\b"), "Lançar dados, da vez"},
+  };
+  for (const auto& w : words) {
+    if (std::find(ListedLanguages().begin(), ListedLanguages().end(), w.Language) ==
+        ListedLanguages().end())
+      continue;
+    const QRegularExpression wrong(w.Wrong, QRegularExpression::UseUnicodePropertiesOption);
+    ASSERT_TRUE(wrong.isValid()) << w.Wrong.toStdString();
+    for (const auto& [where, text] : LanguageTexts(w.Language)) {
+      const QRegularExpressionMatch m = wrong.match(text);
+      EXPECT_FALSE(m.hasMatch())
+          << w.Language << " " << where << ": \""
+          << text.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 50).simplified().toStdString()
+          << "\", use " << w.Right;
     }
   }
 }
