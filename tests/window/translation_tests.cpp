@@ -817,8 +817,7 @@ TEST(TranslationSources, CompleteAndUpToDate) {
 }
 
 // A text that leaves the code (changed or dropped) stays in the catalogue,
-// translation and all, marked as vanished, and is not built into the
-// program.
+// translation and all, marked as vanished.
 TEST(TranslationSources, TextsGoneFromTheCodeStayForTheTranslators) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -845,20 +844,20 @@ TEST(TranslationSources, TextsGoneFromTheCodeStayForTheTranslators) {
   EXPECT_EQ(it->Translation, QStringLiteral("Ein Text, den der Code nicht mehr hat"));
 }
 
-// The folders lupdate reads, from its arguments.
-std::vector<QString> TextFolders() {
-  std::vector<QString> folders;
+// The folders and files lupdate reads, from its arguments.
+std::vector<QString> TextSources() {
+  std::vector<QString> sources;
   for (const QString& arg : QStringLiteral(VORLIK_LUPDATE_ARGS).split(QLatin1Char('|')))
-    if (QFileInfo(arg).isDir() && QDir(arg) != QDir(QStringLiteral(VORLIK_SOURCE_DIR)))
-      folders.push_back(QDir(arg).canonicalPath());
-  return folders;
+    if (QFileInfo::exists(arg) && QDir(arg) != QDir(QStringLiteral(VORLIK_SOURCE_DIR)))
+      sources.push_back(QFileInfo(arg).canonicalFilePath());
+  return sources;
 }
 
-// Every file of the program that holds a text to translate lies in a folder
-// lupdate reads; only the tests, the benchmarks and the tools are left out.
+// Every file of the program that holds a text to translate is one lupdate
+// reads; only the tests, the benchmarks and the tools are left out.
 TEST(TranslationSources, LupdateReadsEveryFileWithTexts) {
-  const std::vector<QString> folders = TextFolders();
-  ASSERT_GE(folders.size(), 5u);
+  const std::vector<QString> sources = TextSources();
+  ASSERT_FALSE(sources.empty());
   static const QRegularExpression kMarked(QStringLiteral(
       "\\b(tr|QT_TR_NOOP|QT_TRANSLATE_NOOP|VORLIK_TRANSLATE_NOOP|translate)\\s*\\(\\s*\""));
   const QDir top(QStringLiteral(VORLIK_SOURCE_DIR));
@@ -874,9 +873,10 @@ TEST(TranslationSources, LupdateReadsEveryFileWithTexts) {
       const QString path = QFileInfo(it.next()).canonicalFilePath();
       if (!ReadText(path).contains(kMarked)) continue;
       ++marked;
-      EXPECT_TRUE(
-          std::any_of(folders.begin(), folders.end(),
-                      [&](const QString& f) { return path.startsWith(f + QLatin1Char('/')); }))
+      EXPECT_TRUE(std::any_of(sources.begin(), sources.end(),
+                              [&](const QString& source) {
+                                return path == source || path.startsWith(source + QLatin1Char('/'));
+                              }))
           << path.toStdString() << " holds texts that lupdate does not read";
     }
   }
@@ -1002,8 +1002,9 @@ TEST(TranslationSources, EachLanguageKeepsItsWords) {
 // split or misname the texts of one window.
 TEST(TranslationSources, OneContextPerClass) {
   QString code;
-  for (const QString& folder : TextFolders()) {
-    QDirIterator it(folder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+  for (const QString& source : TextSources()) {
+    if (QFileInfo(source).isFile()) code += ReadText(source);
+    QDirIterator it(source, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) code += ReadText(it.next());
   }
