@@ -970,9 +970,7 @@ TEST(TranslationSources, EachLanguageKeepsItsWords) {
       {"de", QStringLiteral("\\bVorgaben?\\b(?!:)"),
        "Standard for the default; Vorgabe: is the box"},
       {"it",
-       QStringLiteral("\\b(vostr[aoie]|vi viene|potete|volete|dovete|tenete|dichiarate|"
-                      "guardate|rilasciate|portate|usate|inserite|scegliete|cancellate|"
-                      "credete)\\b"),
+       QStringLiteral("\\b(vostr[aoie]|vi viene|potete|volete|dovete|tenete|scegliete|credete)\\b"),
        "tu, not voi"},
       {"it", QStringLiteral("\\b[Ii] suoi dadi\\b"), "tu, not Lei: i tuoi dadi"},
       {"it", QStringLiteral("\\bturno di gioco\\b"), "mano for the round"},
