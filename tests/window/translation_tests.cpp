@@ -909,9 +909,12 @@ std::optional<QString> PunctuationFault(const std::string& language, const QStri
 // as characters, other entities as a letter.
 QString HelpText(const QString& html) {
   QString text = html;
-  text.replace(QStringLiteral("&nbsp;"), QString(QChar(0x00a0)));
+  text.replace(QRegularExpression(QStringLiteral("&(nbsp|#160|#[xX]0*[aA]0);")),
+               QString(QChar(0x00a0)));
+  text.replace(QRegularExpression(QStringLiteral("&(#8239|#[xX]202[fF]);")),
+               QString(QChar(0x202f)));
   text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-  text.replace(QRegularExpression(QStringLiteral("&[a-z]+;")), QStringLiteral("x"));
+  text.replace(QRegularExpression(QStringLiteral("&(#?[0-9a-zA-Z]+);")), QStringLiteral("x"));
   return text;
 }
 
