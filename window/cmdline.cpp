@@ -153,7 +153,7 @@ bool NoDisplay(int argc, char** argv) {
   }
   bool wayland = asked.isEmpty();
   for (const QByteArray& entry : asked.split(';')) {
-    const QByteArray name = entry.left(entry.indexOf(':')).trimmed();
+    const QByteArray name = entry.split(':').constFirst().trimmed();
     if (name.startsWith("wayland"))
       wayland = true;
     else if (name != "xcb" && !name.isEmpty())
@@ -183,13 +183,12 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
   QCoreApplication core(coreArgc, coreArgv);
   plat::InstallTranslations(QStringLiteral(":/translations"), QStringLiteral("vorlik"));
   if (answers) return Read(argc, argv, true);
-  Print(stderr, QString::fromLocal8Bit(name) + QStringLiteral(": ") +
-                    //: Printed when the program is started outside a desktop session.
-                    QCoreApplication::translate(
-                        "QCommandLineParser",
-                        "No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY "
-                        "is set.") +
-                    QLatin1Char('\n'));
+  //: Printed when the game is started outside a desktop session. DISPLAY and
+  //: WAYLAND_DISPLAY are the names of environment variables, kept as they are.
+  const QString error = QCoreApplication::translate(
+      "QCommandLineParser",
+      "No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+  Print(stderr, QString::fromLocal8Bit(name) + QStringLiteral(": ") + error + QLatin1Char('\n'));
   return kNoDisplayExit;
 }
 
