@@ -132,7 +132,6 @@ main_suites() {
 suites_as_nobody() {
   local unprivileged suite failed=0
   unprivileged=$(mktemp -d)
-  trap 'rm -rf "$unprivileged"' EXIT
   chmod 755 "$unprivileged"
   cp build/tests/platform/vorlik_platform_tests build/tests/faults/fault_tests \
     build/tests/faults/injected_fault_tests "$unprivileged/"
@@ -145,6 +144,7 @@ suites_as_nobody() {
       XDG_RUNTIME_DIR="$unprivileged/run" QT_QPA_PLATFORM=offscreen \
       "$unprivileged/${suite%%:*}" --gtest_brief=1 --gtest_filter="${suite#*:}") || failed=1
   done
+  rm -rf "$unprivileged"
   return "$failed"
 }
 
