@@ -27,8 +27,16 @@ void PrintTo(const TEnd& end, std::ostream* os) {
   *os << end.Name;
 }
 
-class EndTest : public ::testing::TestWithParam<TEnd> {
+class Ends : public ::testing::Test {
  protected:
+  void SetUp() override {
+    ASSERT_TRUE(config.isValid());
+    game.emplace(x, config.path().toStdString());
+    // Show Computer off: stored only when the program ends.
+    MenuCommand("alt+o", "s");
+    ASSERT_TRUE(game->Settle());
+  }
+
   std::string Settings() const {
     std::ifstream in(config.filePath("vorlik.ini").toStdString());
     std::stringstream s;
@@ -43,20 +51,21 @@ class EndTest : public ::testing::TestWithParam<TEnd> {
     game->Key(key);
   }
 
+  std::optional<WindowBox> OpenSetup() {
+    MenuCommand("alt+g", "n");
+    return game->WaitForWindow("^New Game Setup$", "the New Game Setup dialog");
+  }
+
   QTemporaryDir config;
   XServer x;
   std::optional<Game> game;
 };
 
+class EndTest : public Ends, public ::testing::WithParamInterface<TEnd> {};
+
 TEST_P(EndTest, StoresWhatACloseStoresAsksNothingAndExits) {
-  ASSERT_TRUE(config.isValid());
-  game.emplace(x, config.path().toStdString());
-  // Show Computer off: stored only when the program ends.
-  MenuCommand("alt+o", "s");
-  ASSERT_TRUE(game->Settle());
   // A running game, over which a close would ask: Oskel against the computer.
-  MenuCommand("alt+g", "n");
-  const auto dialog = game->WaitForWindow("^New Game Setup$", "the New Game Setup dialog");
+  const auto dialog = OpenSetup();
   ASSERT_TRUE(dialog);
   game->Focus(*dialog);
   game->Key("Return");
@@ -74,6 +83,14 @@ TEST_P(EndTest, StoresWhatACloseStoresAsksNothingAndExits) {
 
 void Signal(Game& game, int signal) {
   ASSERT_EQ(kill(game.Program().Pid(), signal), 0);
+}
+
+// A modal dialog runs a loop of its own, which must not hold the end back.
+TEST_F(Ends, SigtermUnderTheSetupDialogEndsTheProgramToo) {
+  ASSERT_TRUE(OpenSetup());
+  Signal(*game, SIGTERM);
+  EXPECT_EQ(game->Program().Wait(kPatience), std::optional<int>(0));
+  EXPECT_NE(Settings().find("Delay=0"), std::string::npos) << Settings();
 }
 
 INSTANTIATE_TEST_SUITE_P(
