@@ -161,9 +161,8 @@ bool NoDisplay(int argc, char** argv) {
   }
   if (Named("DISPLAY") || Named("WAYLAND_DISPLAY")) return false;
   // Qt's Wayland support falls back to the socket wayland-0.
-  return !(wayland && Named("XDG_RUNTIME_DIR") &&
-           QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") +
-                             QStringLiteral("/wayland-0")));
+  const QString fallback = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/wayland-0");
+  return !(wayland && Named("XDG_RUNTIME_DIR") && QFileInfo::exists(fallback));
 }
 
 }  // namespace

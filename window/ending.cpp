@@ -48,7 +48,8 @@ extern "C" void OnEndSignal(int signal) {
 // else's doing.
 class TDestroyWatch final : public QObject, public QAbstractNativeEventFilter {
  public:
-  TDestroyWatch(QWidget& window, void (*store)()) : QObject(&window), window_(window), store_(store) {
+  TDestroyWatch(QWidget& window, void (*store)())
+      : QObject(&window), window_(window), store_(store) {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
   ~TDestroyWatch() override {
@@ -60,8 +61,7 @@ class TDestroyWatch final : public QObject, public QAbstractNativeEventFilter {
     // The top bit marks an event sent by another client rather than the server.
     if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
     const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-    if (window_.isVisible() && window_.internalWinId() == destroyed->window)
-      End(store_);
+    if (window_.isVisible() && window_.internalWinId() == destroyed->window) End(store_);
     return false;
   }
 

@@ -97,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, EndTest,
     ::testing::Values(TEnd{"WindowDestroyed",
                            [](Game& game, const Env& env) {
-                             Run({"xdotool", "windowclose", std::to_string(game.Window().Id)},
-                                 env);
+                             Run({"xdotool", "windowclose", std::to_string(game.Window().Id)}, env);
                            }},
                       TEnd{"Sigterm", [](Game& game, const Env&) { Signal(game, SIGTERM); }},
                       TEnd{"Sigint", [](Game& game, const Env&) { Signal(game, SIGINT); }},
