@@ -73,7 +73,8 @@ install_missing() {
         "Wait for the other apt or dpkg to finish (or set LOCK_TIMEOUT longer) and run" \
         "this again." >&2
     else
-      echo "build.sh: could not install: ${missing[*]} (see apt's message above)." >&2
+      echo "build.sh: could not install: ${missing[*]} (see the message above)." \
+        "As root, run: apt-get install ${missing[*]}" >&2
     fi
     exit 1
   fi
