@@ -178,9 +178,9 @@ def main():
     for module, where in sorted(imported_modules(source).items()):
         found = subprocess.run(
             [python, "-c", "import importlib.util, sys\n"
-             "spec = importlib.util.find_spec(sys.argv[1])\n"
-             "print(spec.origin if spec.origin not in (None, 'namespace') "
-             "else list(spec.submodule_search_locations)[0])", module],
+             "where = importlib.util.find_spec(sys.argv[1])\n"
+             "print(where.origin if where.origin not in (None, 'namespace') "
+             "else list(where.submodule_search_locations)[0])", module],
             capture_output=True, text=True)
         if found.returncode != 0:
             problems.append(f"the Python module {module} (imported by {where}) is not installed")
