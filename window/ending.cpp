@@ -2,6 +2,7 @@
 #include "window/ending.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QAbstractNativeEventFilter>
@@ -9,7 +10,6 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
