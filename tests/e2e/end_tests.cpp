@@ -88,6 +88,7 @@ void Signal(Game& game, int signal) {
 // A modal dialog runs a loop of its own, which must not hold the end back.
 TEST_F(Ends, SigtermUnderTheSetupDialogEndsTheProgramToo) {
   ASSERT_TRUE(OpenSetup());
+  ASSERT_EQ(Settings().find("Delay=0"), std::string::npos) << Settings();
   Signal(*game, SIGTERM);
   EXPECT_EQ(game->Program().Wait(kPatience), std::optional<int>(0));
   EXPECT_NE(Settings().find("Delay=0"), std::string::npos) << Settings();
