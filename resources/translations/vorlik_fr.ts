@@ -75,7 +75,7 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     <message>
         <source>No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <extracomment>Printed when the game is started outside a desktop session. DISPLAY and WAYLAND_DISPLAY are the names of environment variables, kept as they are.</extracomment>
-        <translation>Aucun écran où ouvrir la fenêtre : ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
+        <translation>Aucun écran où ouvrir la fenêtre&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
     </message>
 </context>
 <context>
