@@ -535,6 +535,80 @@ TEST_F(ProfileTest, HugeFileIsUnreadableAndNeverWritten) {
   EXPECT_TRUE(Strays().empty());
 }
 
+// A file deeper than PATH_MAX (its folders made by a shell, say) is read back
+// as it is written: both walk to it one folder at a time.
+TEST_F(ProfileTest, FilePastPathMaxReadsBackWhatWasWritten) {
+  const std::string part(200, 'd');
+  std::string deep = dir;
+  int depth = 0;
+  {
+    int at = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(at, 0);
+    for (; deep.size() < PATH_MAX + 100; ++depth) {
+      ASSERT_EQ(::mkdirat(at, part.c_str(), 0700), 0);
+      const int next = ::openat(at, part.c_str(), O_RDONLY | O_DIRECTORY);
+      ::close(at);
+      ASSERT_GE(at = next, 0);
+      deep += "/" + part;
+    }
+    ::close(at);
+  }
+  const std::string ini = deep + "/game.ini";
+  ASSERT_GT(ini.size(), std::size_t{PATH_MAX});
+  EXPECT_TRUE(WritePrivateProfileString("S", "k", "deep", ini));
+  EXPECT_EQ(Get(ini, "S", "k"), "deep");
+  EXPECT_TRUE(WritePrivateProfileStrings({{"S", "k", "deeper"}, {"T", "j", "too"}}, ini));
+  EXPECT_EQ(Get(ini, "S", "k"), "deeper");
+  EXPECT_EQ(Get(ini, "T", "j"), "too");
+
+  // Taken apart from the bottom up, as remove_all cannot name the depths.
+  for (; depth > 0; --depth) {
+    std::string path = dir;
+    for (int i = 1; i < depth; ++i) path += "/" + part;
+    const int at = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int cur = at;
+    for (int i = 1; i < depth; ++i) {
+      const int next = ::openat(cur, part.c_str(), O_RDONLY | O_DIRECTORY);
+      if (cur != at) ::close(cur);
+      cur = next;
+    }
+    const int last = ::openat(cur, part.c_str(), O_RDONLY | O_DIRECTORY);
+    for (const char* name : {"game.ini", kLock}) ::unlinkat(last, name, 0);
+    ::close(last);
+    EXPECT_EQ(::unlinkat(cur, part.c_str(), AT_REMOVEDIR), 0) << depth;
+    if (cur != at) ::close(cur);
+    ::close(at);
+  }
+}
+
+// Several keys in one write: all of them land, in order, with one rename; a
+// bad name among them refuses them all.
+TEST_F(ProfileTest, SeveralKeysInOneWrite) {
+  WriteRaw(file, "; mine\n[Game]\nDelay=2\n");
+  const struct stat before = [&] {
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    return st;
+  }();
+  ASSERT_TRUE(WritePrivateProfileStrings(
+      {{"Game", "Delay", "0"}, {"Game", "Strong", "1"}, {"Other", "k", "v"}, {"Game", "Delay", "5"}},
+      file));
+  EXPECT_EQ(ReadAll(file), "; mine\n[Game]\nDelay=5\nStrong=1\n[Other]\nk=v\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "replaced";
+
+  EXPECT_EQ(WritePrivateProfileStrings({{"Game", "Delay", "7"}, {"Game", "", "x"}}, file).Fault,
+            TWriteFault::BadName);
+  // Nothing to change: the file is left as it is.
+  ASSERT_TRUE(WritePrivateProfileStrings({{"Game", "Delay", "5"}, {"Other", "k", "v"}}, file));
+  struct stat same {};
+  ASSERT_EQ(::stat(file.c_str(), &same), 0);
+  EXPECT_EQ(same.st_ino, after.st_ino);
+  EXPECT_EQ(ReadAll(file), "; mine\n[Game]\nDelay=5\nStrong=1\n[Other]\nk=v\n");
+  EXPECT_TRUE(Strays().empty());
+}
+
 // Any byte soup: a write then reads back, and no other lookup changes.
 TEST_F(ProfileTest, GarbageFilesStayConsistent) {
   const char* names[] = {"A", "b", "C"};
@@ -724,13 +798,27 @@ TEST_F(ProfileTest, FolderKeepsWhatWasThere) {
   EXPECT_EQ(lock, dir + "/" + kLock);
   EXPECT_EQ(ModeOf(lock), 0600u);
 
+  // An existing lock that anyone may open is made the owner's alone again.
+  ASSERT_EQ(::chmod(lock.c_str(), 0666), 0);
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "x", file));
+  EXPECT_EQ(ModeOf(lock), 0600u);
+
+  // A link where the lock is, to nothing or to a file of the writer's, is
+  // never followed: the file it leads to is neither made nor emptied.
   fs::remove(lock);
-  fs::create_symlink(root + "/planted", lock);
-  const TWriteResult result = WritePrivateProfileString("S", "k", "y", file);
-  EXPECT_EQ(result.Fault, TWriteFault::BadLock);
-  EXPECT_FALSE(fs::exists(root + "/planted"));
-  EXPECT_TRUE(fs::is_symlink(lock));
-  EXPECT_EQ(Get(file, "S", "k"), "w");
+  const std::string kept = root + "/kept";
+  WriteRaw(kept, "kept");
+  for (const std::string& planted : {root + "/planted", kept}) {
+    SCOPED_TRACE(planted);
+    fs::remove(lock);
+    fs::create_symlink(planted, lock);
+    const TWriteResult result = WritePrivateProfileString("S", "k", "y", file);
+    EXPECT_EQ(result.Fault, TWriteFault::BadLock);
+    EXPECT_FALSE(fs::exists(root + "/planted"));
+    EXPECT_EQ(ReadAll(kept), "kept");
+    EXPECT_TRUE(fs::is_symlink(lock));
+    EXPECT_EQ(Get(file, "S", "k"), "x");
+  }
 }
 
 // A write that cannot be made leaves no folder behind.
@@ -754,22 +842,31 @@ TEST_F(ProfileTest, RefusedWriteMakesNoFolders) {
 }
 
 // Root with a user's HOME, and a user whose folder another user owns: a link
-// is followed only when the writer owns it, or when the folder's owner owns
-// both it and what it leads to.
-TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
+// is followed, to read as to write, only where its owner could write what it
+// leads to, or when the writer owns both.
+TEST_F(ProfileTest, LinksAreFollowedOnlyWhereTheirOwnerCouldWrite) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to make other users' links";
   const TNobody nobody;
   const TDaemon daemon;
   ASSERT_EQ(::chmod(root.c_str(), 0711), 0);
   ASSERT_EQ(::chown(dir.c_str(), nobody.Uid, nobody.Gid), 0);
+  // A root-only spool folder holding a file of the user's, and a folder of
+  // the user's own.
   const std::string secret = root + "/secret", rootsIni = root + "/roots.ini",
-                    usersIni = root + "/users.ini", rootDir = root + "/rootdir";
-  WriteRaw(secret, "root only\n");
+                    rootDir = root + "/rootdir", spool = root + "/spool",
+                    spooled = spool + "/users.ini", own = root + "/own",
+                    usersIni = own + "/users.ini";
+  WriteRaw(secret, "[S]\nk=root only\n");
   WriteRaw(rootsIni, "[S]\nk=v\n");
-  WriteRaw(usersIni, "[S]\nk=v\n");
   ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
-  ASSERT_EQ(::chown(usersIni.c_str(), nobody.Uid, nobody.Gid), 0);
   ASSERT_EQ(::mkdir(rootDir.c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(spool.c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(own.c_str(), 0700), 0);
+  ASSERT_EQ(::chown(own.c_str(), nobody.Uid, nobody.Gid), 0);
+  for (const std::string& users : {spooled, usersIni}) {
+    WriteRaw(users, "[S]\nk=v\n");
+    ASSERT_EQ(::chown(users.c_str(), nobody.Uid, nobody.Gid), 0);
+  }
   struct TCase {
     const char* what;
     const char* link;  // in the user's folder
@@ -780,8 +877,10 @@ TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
     std::string watch;  // the file the write changes, or must not
   } const cases[] = {
       {"the user's link to root's file", "game.ini", secret, nobody.Uid, "game.ini", false, secret},
-      {"the user's link to the user's file", "game.ini", usersIni, nobody.Uid, "game.ini", true,
-       usersIni},
+      {"the user's link to the user's file in a root-only folder", "game.ini", spooled,
+       nobody.Uid, "game.ini", false, spooled},
+      {"the user's link to the user's own folder", "game.ini", usersIni, nobody.Uid, "game.ini",
+       true, usersIni},
       {"root's own link to root's file", "game.ini", rootsIni, 0, "game.ini", true, rootsIni},
       {"the user's link to root's folder", "sub", rootDir, nobody.Uid, "sub/game.ini", false,
        rootDir + "/game.ini"},
@@ -793,6 +892,7 @@ TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
     fs::create_symlink(c.target, link);
     ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner ? nobody.Gid : 0), 0);
     const std::string before = ReadAll(c.watch);
+    EXPECT_EQ(Get(dir + "/" + c.write, "S", "k"), c.followed ? "v" : "<def>") << "the read";
     const TWriteResult result = WritePrivateProfileString("S", "k", "new", dir + "/" + c.write);
     if (c.followed) {
       EXPECT_TRUE(result) << WriteFaultText(result.Fault);
@@ -801,6 +901,8 @@ TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
       EXPECT_EQ(result.Fault, TWriteFault::UnsafeLink);
       EXPECT_EQ(ReadAll(c.watch), before);
       EXPECT_TRUE(fs::is_empty(rootDir));
+      EXPECT_EQ(std::distance(fs::directory_iterator(spool), fs::directory_iterator()), 1)
+          << "a lock was left in the spool folder";
     }
   }
   EXPECT_EQ(OwnerOf(usersIni), std::pair(nobody.Uid, nobody.Gid));
