@@ -1124,39 +1124,52 @@ TEST_F(ProfileTest, RewriteKeepsExtendedAttributes) {
 }
 
 // The temporary file a killed writer noted in the lock is removed by the next
-// writer only when it is a writer's of this file: the writer's own, the
-// folder owner's or the file owner's. A name that is no temporary file of
-// this file is never touched.
+// writer only when it is a writer's of this file: the writer's own, root's
+// (a root writer killed before it gave the file away), the folder owner's or
+// the file owner's. A name that is no temporary file of this file is never
+// touched.
 TEST_F(ProfileTest, NotedTemporaryFileIsRemovedOnlyWhenAWritersOwn) {
   WriteRaw(file, "[S]\nk=v\n");
   ASSERT_TRUE(WritePrivateProfileString("S", "k", "w", file));
   const std::string lock = ProfileLockPath(file);
+  enum TOwner { kWriter, kOther, kRoot };  // kOther writes nothing here
   struct TCase {
     const char* name;
-    bool otherOwner;  // owned by a user who writes nothing here
+    TOwner owner;
     bool removed;
   } const cases[] = {
-      {".game.ini.tmpAAAAAA", false, true},
-      {".game.ini.tmpBBBBBB", true, false},
-      {"victim.ini", false, false},
-      {".other.ini.tmpCCCCCC", false, false},
+      {".game.ini.tmpAAAAAA", kWriter, true},
+      {".game.ini.tmpBBBBBB", kOther, false},
+      {".game.ini.tmpDDDDDD", kRoot, true},
+      {"victim.ini", kWriter, false},
+      {".other.ini.tmpCCCCCC", kWriter, false},
   };
   const bool asRoot = ::geteuid() == 0;
+  const TNobody nobody;
   if (asRoot) {
-    ASSERT_EQ(::chown(dir.c_str(), TNobody().Uid, TNobody().Gid), 0);
+    ASSERT_EQ(::chmod(root.c_str(), 0711), 0);
   }
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.otherOwner && !asRoot) continue;
+    if (c.owner != kWriter && !asRoot) continue;
+    // Root writes as another user, the folder's and the file's owner.
+    if (asRoot) ChownTree(dir, nobody.Uid, nobody.Gid);
     const std::string path = dir + "/" + c.name;
     WriteRaw(path, "left");
-    if (c.otherOwner) {
-      ASSERT_EQ(::chown(path.c_str(), TDaemon().Uid, TDaemon().Gid), 0);
+    const uid_t owner = c.owner == kOther ? TDaemon().Uid : c.owner == kRoot ? 0 : nobody.Uid;
+    if (asRoot) {
+      ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
     }
     WriteRaw(lock, c.name);
-    ASSERT_TRUE(WritePrivateProfileString("S", "k", c.name, file));
-    EXPECT_EQ(fs::exists(path), !c.removed);
-    EXPECT_EQ(ReadAll(lock), "") << "the note is cleared";
+    const auto write = [&] {
+      EXPECT_TRUE(WritePrivateProfileString("S", "k", c.name, file));
+      EXPECT_EQ(fs::exists(path), !c.removed);
+      EXPECT_EQ(ReadAll(lock), "") << "the note is cleared";
+    };
+    if (asRoot)
+      RunAs(nobody, write);
+    else
+      write();
     fs::remove(path);
   }
 }
