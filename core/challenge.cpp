@@ -64,7 +64,7 @@ bool ResolveChallenge() {
 
   // The reveal lasts two seconds whether or not the computer's moves are slowed.
   const std::int32_t saved = Table.Delay;
-  Table.Delay = 2;
+  Table.Delay = kShowComputerPause;
   Pause();
   Table.Delay = saved;
 

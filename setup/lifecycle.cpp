@@ -80,8 +80,7 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
 }
 
 bool CloseQuery(QWidget* owner) {
-  WriteDelaySetting(Table.Delay);
-  WriteStrongComputerSetting(StrongComputer());
+  StoreOptions();
   if (!Table.Running) return true;
   if (!AskCancelGame(owner)) return false;
   plat::WinHelp(owner, kHelpDocument, plat::HELP_QUIT);

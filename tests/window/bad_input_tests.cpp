@@ -260,8 +260,8 @@ TEST_F(BadInputTest, HeldSettingsLockDoesNotHangTheGame) {
 
   ::close(release[1]);
   ::waitpid(holder, nullptr, 0);
-  WriteDelaySetting(2);  // free again: writes go through
-  EXPECT_EQ(Stored("Delay"), "2");
+  StoreOptions();  // free again: writes go through
+  EXPECT_EQ(Stored("Delay"), std::to_string(Table.Delay));
 }
 
 }  // namespace

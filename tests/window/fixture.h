@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A fresh main window with its dialogs over a temporary settings folder, a
-// clock that never waits, scripted dice and answered message boxes.
+// clock that never waits, scripted dice and answered message boxes. It starts
+// with Show Computer on, set by the fixture rather than by the default.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,9 @@ class WindowFixture : public ::testing::Test {
           return (flags & 0xF) == plat::MB_YESNO ? plat::IDNO : plat::IDOK;
         });
     MakeWindow();
+    // The fixture's own pause, whatever the default: only the tests of the
+    // default depend on it.
+    if (Table.Delay != kShowComputerPause) form->ShowComputer1Click();
   }
 
   void TearDown() override {
