@@ -285,48 +285,51 @@ TEST(SettingsTable, ManPageListsItsKeys) {
   EXPECT_EQ(listed, keys);
 }
 
-// A close stores every option in one write: one rename of the file, or none
-// when nothing changed. The options' menu clicks write nothing: a close does.
-TEST_F(SettingsTest, OptionsAreWrittenByTheCloseInOneWrite) {
+// Every switch of the Options menu is stored by the close, not by its click:
+// after a click the file is as it was, and the next close stores the change.
+// A close stores all the options in one write, one rename of the file, and
+// none when nothing changed.
+TEST_F(SettingsTest, OptionsAreStoredByTheCloseInOneWrite) {
   QMenu* options = qobject_cast<QMenu*>(form->ShowComputerItem()->associatedObjects().value(0));
   ASSERT_NE(options, nullptr);
   const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   ASSERT_GE(watch, 0);
-  ASSERT_GE(::inotify_add_watch(watch, configDir.path().toUtf8().constData(), IN_MOVED_TO), 0);
+  // Both halves of each rename, so that no two events in a row are alike and
+  // the kernel merges none of them.
+  ASSERT_GE(::inotify_add_watch(watch, configDir.path().toUtf8().constData(),
+                                IN_MOVED_FROM | IN_MOVED_TO),
+            0);
   const auto renames = [watch] {
     int count = 0;
     alignas(inotify_event) char buf[4096];
     for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
-      for (char* at = buf; at < buf + n; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
-        count += std::string_view(reinterpret_cast<inotify_event*>(at)->name) == "vorlik.ini";
+      for (char* at = buf; at < buf + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        count += (event->mask & IN_MOVED_TO) && event->len > 0 &&
+                 std::string_view(event->name) == "vorlik.ini";
+        at += sizeof(inotify_event) + event->len;
+      }
     return count;
   };
 
+  EXPECT_TRUE(form->FormCloseQuery());
+  EXPECT_EQ(renames(), 1) << "the first close";
+  for (const TOption& option : kOptions)
+    EXPECT_EQ(ReadSetting(*option.Setting), option.Stored()) << option.Setting->Key;
   int switches = 0;
   for (QAction* item : options->actions()) {
     if (!item->isCheckable()) continue;
     SCOPED_TRACE(item->text().toStdString());
-    item->trigger();
     ++switches;
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(SettingsPath())))
-        << "written on its click";
+    const std::string before = SettingsText();
+    item->trigger();
+    EXPECT_EQ(SettingsText(), before) << "written by its click";
+    EXPECT_EQ(renames(), 0) << "written by its click";
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_NE(SettingsText(), before) << "not stored by the close";
+    EXPECT_EQ(renames(), 1);
   }
   EXPECT_GE(switches, 2);
-  EXPECT_EQ(renames(), 0);
-
-  EXPECT_TRUE(form->FormCloseQuery());
-  EXPECT_EQ(renames(), 1);
-  for (const TOption& option : kOptions)
-    EXPECT_EQ(ReadSetting(*option.Setting), option.Stored()) << option.Setting->Key;
-  const std::string stored = SettingsText();
-
-  // Clicked back: the file stays as the close left it until the next close.
-  for (QAction* item : options->actions())
-    if (item->isCheckable()) item->trigger();
-  EXPECT_EQ(SettingsText(), stored);
-  EXPECT_TRUE(form->FormCloseQuery());
-  EXPECT_EQ(renames(), 1);
-  EXPECT_NE(SettingsText(), stored);
   EXPECT_TRUE(form->FormCloseQuery());
   EXPECT_EQ(renames(), 0) << "nothing changed";
   ::close(watch);
