@@ -222,7 +222,8 @@ TEST_F(ControlsTest, StrongComputerReadAtStartAndWrittenOnClose) {
   form->StrongComputerItem()->trigger();
   form->End1Click();
   ASSERT_FALSE(form->isVisible());
-  EXPECT_EQ(SettingsText(), "; mine\n[Game]\nStrong=0\nDelay=0\nOwn=x\n[Other]\nStrong=0\n");
+  EXPECT_EQ(SettingsTextOf({"Delay", "Strong"}),
+            "; mine\n[Game]\nStrong=0\nDelay=0\nOwn=x\n[Other]\nStrong=0\n");
 
   // Without the key it starts off, and the close stores it.
   WriteSettings("[Game]\nDelay=0\n");
@@ -232,7 +233,7 @@ TEST_F(ControlsTest, StrongComputerReadAtStartAndWrittenOnClose) {
   EXPECT_FALSE(StrongComputer());
   form->StrongComputerItem()->trigger();
   form->End1Click();
-  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nStrong=1\n");
+  EXPECT_EQ(SettingsTextOf({"Delay", "Strong"}), "[Game]\nDelay=0\nStrong=1\n");
   SetStrongComputer(false);
 }
 

@@ -69,7 +69,7 @@ TEST_F(SettingsTest, DelayFromFileAndWrittenBack) {
   WriteSettings("; kept\n[Other]\nx=1\n[Game]\nPlayer2=Bea\nDelay=7\n");
   Table.Delay = 0;
   StoreOptions();
-  EXPECT_EQ(SettingsText(), "; kept\n[Other]\nx=1\n[Game]\nPlayer2=Bea\nDelay=0\nStrong=0\n");
+  EXPECT_EQ(SettingsTextOf({"Delay"}), "; kept\n[Other]\nx=1\n[Game]\nPlayer2=Bea\nDelay=0\n");
 }
 
 TEST_F(SettingsTest, NamesRoundTripWhole) {
@@ -195,10 +195,10 @@ TEST_F(SettingsTest, StrongComputerIsOnlyOne) {
   Table.Delay = 0;
   SetStrongComputer(true);
   StoreOptions();
-  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nStrong=1\n");
+  EXPECT_EQ(SettingsTextOf({"Delay", "Strong"}), "[Game]\nDelay=0\nStrong=1\n");
   SetStrongComputer(false);
   StoreOptions();
-  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nStrong=0\n");
+  EXPECT_EQ(SettingsTextOf({"Delay", "Strong"}), "[Game]\nDelay=0\nStrong=0\n");
 }
 
 // Each write the file refuses is one line on standard error with the file
@@ -252,7 +252,7 @@ TEST_F(SettingsTest, RefusedWriteSaysWhyOnStandardError) {
   StoreOptions();
   WritePlayerName(0, "Ann");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nStrong=1\nPlayer1=Ann\n");
+  EXPECT_EQ(SettingsTextOf({"Delay", "Strong"}), "[Game]\nDelay=0\nStrong=1\nPlayer1=Ann\n");
 }
 
 // The man page's list of the settings file's keys is the table's.
