@@ -114,6 +114,24 @@ TWriteFault ReadWhole(int fd, off_t statSize, std::string& out, int& error) {
   return TWriteFault::None;
 }
 
+// The text with every entry set.
+std::string WithEntries(std::string text, const std::vector<TProfileEntry>& entries) {
+  for (const TProfileEntry& entry : entries)
+    text = NewContent(text, entry.Section, entry.Key, MendValue(entry.Value));
+  return text;
+}
+
+// Whether the file the walk reached holds every entry already.
+bool HoldsAlready(const TWritePath& where, const std::vector<TProfileEntry>& entries) {
+  struct stat st {};
+  int error = 0;
+  TFd file;
+  if ((file.Fd = where.OpenFile(st, error)) < 0) return false;
+  std::string text;
+  return ReadWhole(file.Fd, st.st_size, text, error) == TWriteFault::None &&
+         WithEntries(text, entries) == text;
+}
+
 // Whether the file base in dirFd may be replaced: a plain file of one name
 // that the writer may write, or none at all (exists is then false).
 TWriteFault Inspect(int dirFd, const std::string& base, struct stat& st, bool& exists, int& error) {
@@ -231,6 +249,9 @@ TWriteResult WritePrivateProfileStrings(const std::vector<TProfileEntry>& entrie
   TWritePath where(result.Path);
   if (where.Fault() != TWriteFault::None) return fail(where.Fault(), where.Errno());
   result.Path = where.Target();
+  // Nothing to change needs no lock either: a close that changed nothing is
+  // fine in a folder it may not write.
+  if (HoldsAlready(where, entries)) return result;
   TReplaced file;
   file.Base = where.Base();
 
@@ -285,9 +306,7 @@ TWriteResult WritePrivateProfileStrings(const std::vector<TProfileEntry>& entrie
     file.ExistingFd = existing.Fd;
   }
 
-  std::string next = old;
-  for (const TProfileEntry& entry : entries)
-    next = NewContent(next, entry.Section, entry.Key, MendValue(entry.Value));
+  const std::string next = WithEntries(old, entries);
   if (exists && next == old) return result;
   if (next.size() > kMaxProfileBytes) return fail(TWriteFault::TooLarge);
   if (const TWriteFault f = ReplaceFile(file, next, lock, error); f != TWriteFault::None)

@@ -138,7 +138,8 @@ struct TProfileEntry {
 
 // Sets every entry, in order, in one write: one lock, one new file and one
 // rename, by the rules above. Either all of them are stored or none, and a
-// refusal is one result. The file is not rewritten when it holds them all.
+// refusal is one result. A file that holds them all already is left as it
+// is, and that is no refusal even where it may not be written.
 TWriteResult WritePrivateProfileStrings(const std::vector<TProfileEntry>& entries,
                                         const std::string& fileName);
 

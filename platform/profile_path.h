@@ -17,9 +17,9 @@ std::string DirName(const std::string& path);
 // name in the folder dir.
 std::string Join(const std::string& dir, const std::string& name);
 
-// The folder a write acts in, reached from "/" one part at a time and held
-// open, so that a folder on the way swapped for a link after it was checked
-// is never written in. Each symbolic link met is checked before it is
+// The folder a read or write acts in, reached from "/" one part at a time
+// and held open, so that a folder on the way swapped for a link after it was
+// checked is never read or written in. Each symbolic link met is checked before it is
 // followed; missing parts are kept as they are written (Open makes them).
 class TWritePath {
  public:

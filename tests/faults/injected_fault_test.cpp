@@ -201,9 +201,10 @@ TEST_F(InjectedFault, FailedCallRefusesTheWriteForItsReason) {
       {"openat", "cfg", 1, EMFILE, TWriteFault::OpenFolder},     // the folder, to read it
       {"openat", ".real.ini.lock", 0, ENFILE, TWriteFault::BadLock},
       {"openat", ".real.ini.lock", 0, EROFS, TWriteFault::ReadOnlyFolder},
-      // The walk looks at the file once and the lock is tried twice (to
-      // make, then to open) before the old file is opened.
-      {"openat", "real.ini", 3, EACCES, TWriteFault::Unreadable},
+      // The walk looks at the file, a look whether it holds the value
+      // already, and the lock is tried twice (to make, then to open) before
+      // the old file is opened.
+      {"openat", "real.ini", 4, EACCES, TWriteFault::Unreadable},
       // A full disk: the lock cannot take the temporary file's name.
       {"pwrite", nullptr, 0, ENOSPC, TWriteFault::NoteFailed},
       {"openat", ".tmp", 0, ENOSPC, TWriteFault::WriteFailed},  // making the temporary file
@@ -220,7 +221,10 @@ TEST_F(InjectedFault, FailedCallRefusesTheWriteForItsReason) {
   // An attribute to copy; a file system without user attributes has none.
   const bool attributes = ::setxattr(real.c_str(), "user.kept", "yes", 3, 0) == 0;
 
-  ASSERT_TRUE(plat::WritePrivateProfileString("Game", "Player1", "Ann", link)) << "a no-op write";
+  // Two writes that make the lock and leave the file as it was.
+  ASSERT_TRUE(plat::WritePrivateProfileString("Game", "Player1", "Cy", link));
+  ASSERT_TRUE(plat::WritePrivateProfileString("Game", "Player1", "Ann", link));
+  ASSERT_EQ(ReadAll(real), before);
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.call) + " " + (c.path ? c.path : "") + " #" +
                  std::to_string(c.after) + ": " + std::strerror(c.error));

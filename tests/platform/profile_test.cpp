@@ -609,6 +609,21 @@ TEST_F(ProfileTest, SeveralKeysInOneWrite) {
   EXPECT_TRUE(Strays().empty());
 }
 
+// A write that changes nothing is no refusal, even where the file may not be
+// written, and takes no lock; one that would change something is refused.
+TEST_F(ProfileTest, UnchangedFileNeedsNoWrite) {
+  WriteRaw(file, "[S]\nk=v\nj=w\n");
+  AsUnprivileged([] {}, [&] {
+    ASSERT_EQ(::chmod(dir.c_str(), 0500), 0);
+    EXPECT_TRUE(WritePrivateProfileStrings({{"S", "k", "v"}, {"S", "j", " w "}}, file));
+    EXPECT_EQ(WritePrivateProfileStrings({{"S", "k", "v"}, {"S", "j", "x"}}, file).Fault,
+              TWriteFault::ReadOnlyFolder);
+    EXPECT_FALSE(fs::exists(dir + "/" + kLock));
+    EXPECT_EQ(ReadAll(file), "[S]\nk=v\nj=w\n");
+    ASSERT_EQ(::chmod(dir.c_str(), 0700), 0);
+  });
+}
+
 // Any byte soup: a write then reads back, and no other lookup changes.
 TEST_F(ProfileTest, GarbageFilesStayConsistent) {
   const char* names[] = {"A", "b", "C"};
