@@ -53,9 +53,7 @@ bool InGroup(uid_t uid, gid_t gid) {
 // (S_IWUSR | S_IXUSR, say): the owner's, else the group's, else the others'.
 bool Grants(const struct stat& st, uid_t uid, mode_t want) {
   if (uid == 0) return true;
-  const mode_t bits = st.st_uid == uid            ? want
-                      : InGroup(uid, st.st_gid) ? want >> 3
-                                                : want >> 6;
+  const mode_t bits = st.st_uid == uid ? want : InGroup(uid, st.st_gid) ? want >> 3 : want >> 6;
   return (st.st_mode & bits) == bits;
 }
 
@@ -188,8 +186,7 @@ void TWritePath::Walk(const std::string& path) {
     if (::fstat(dirs_.back(), &folder) != 0 ||
         ::fstatat(dirs_.back(), text.c_str(), &target, 0) != 0)
       return Fail(TWriteFault::BrokenPath, errno);
-    if (!MayFollow(st, folder, dirs_.back(), text, target))
-      return Fail(TWriteFault::UnsafeLink, 0);
+    if (!MayFollow(st, folder, dirs_.back(), text, target)) return Fail(TWriteFault::UnsafeLink, 0);
     if (text[0] == '/')
       while (dirs_.size() > 1) Pop();
     std::vector<std::string> parts = PartsLastFirst(text);

@@ -54,8 +54,7 @@ bool AtLeastOne(std::string_view number) {
   std::string_view exponent = number.substr(e + 1);
   if (exponent.front() == '+') exponent.remove_prefix(1);
   long long power = 0;
-  if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), power).ec !=
-      std::errc())
+  if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), power).ec != std::errc())
     return exponent.front() != '-';  // an exponent no count of digits can outweigh
   return power >= 1 - place;
 }

@@ -590,9 +590,11 @@ TEST_F(ProfileTest, SeveralKeysInOneWrite) {
     ::stat(file.c_str(), &st);
     return st;
   }();
-  ASSERT_TRUE(WritePrivateProfileStrings(
-      {{"Game", "Delay", "0"}, {"Game", "Strong", "1"}, {"Other", "k", "v"}, {"Game", "Delay", "5"}},
-      file));
+  ASSERT_TRUE(WritePrivateProfileStrings({{"Game", "Delay", "0"},
+                                          {"Game", "Strong", "1"},
+                                          {"Other", "k", "v"},
+                                          {"Game", "Delay", "5"}},
+                                         file));
   EXPECT_EQ(ReadAll(file), "; mine\n[Game]\nDelay=5\nStrong=1\n[Other]\nk=v\n");
   struct stat after {};
   ASSERT_EQ(::stat(file.c_str(), &after), 0);
@@ -613,15 +615,17 @@ TEST_F(ProfileTest, SeveralKeysInOneWrite) {
 // written, and takes no lock; one that would change something is refused.
 TEST_F(ProfileTest, UnchangedFileNeedsNoWrite) {
   WriteRaw(file, "[S]\nk=v\nj=w\n");
-  AsUnprivileged([] {}, [&] {
-    ASSERT_EQ(::chmod(dir.c_str(), 0500), 0);
-    EXPECT_TRUE(WritePrivateProfileStrings({{"S", "k", "v"}, {"S", "j", " w "}}, file));
-    EXPECT_EQ(WritePrivateProfileStrings({{"S", "k", "v"}, {"S", "j", "x"}}, file).Fault,
-              TWriteFault::ReadOnlyFolder);
-    EXPECT_FALSE(fs::exists(dir + "/" + kLock));
-    EXPECT_EQ(ReadAll(file), "[S]\nk=v\nj=w\n");
-    ASSERT_EQ(::chmod(dir.c_str(), 0700), 0);
-  });
+  AsUnprivileged(
+      [] {},
+      [&] {
+        ASSERT_EQ(::chmod(dir.c_str(), 0500), 0);
+        EXPECT_TRUE(WritePrivateProfileStrings({{"S", "k", "v"}, {"S", "j", " w "}}, file));
+        EXPECT_EQ(WritePrivateProfileStrings({{"S", "k", "v"}, {"S", "j", "x"}}, file).Fault,
+                  TWriteFault::ReadOnlyFolder);
+        EXPECT_FALSE(fs::exists(dir + "/" + kLock));
+        EXPECT_EQ(ReadAll(file), "[S]\nk=v\nj=w\n");
+        ASSERT_EQ(::chmod(dir.c_str(), 0700), 0);
+      });
 }
 
 // Any byte soup: a write then reads back, and no other lookup changes.
@@ -892,8 +896,8 @@ TEST_F(ProfileTest, LinksAreFollowedOnlyWhereTheirOwnerCouldWrite) {
     std::string watch;  // the file the write changes, or must not
   } const cases[] = {
       {"the user's link to root's file", "game.ini", secret, nobody.Uid, "game.ini", false, secret},
-      {"the user's link to the user's file in a root-only folder", "game.ini", spooled,
-       nobody.Uid, "game.ini", false, spooled},
+      {"the user's link to the user's file in a root-only folder", "game.ini", spooled, nobody.Uid,
+       "game.ini", false, spooled},
       {"the user's link to the user's own folder", "game.ini", usersIni, nobody.Uid, "game.ini",
        true, usersIni},
       {"root's own link to root's file", "game.ini", rootsIni, 0, "game.ini", true, rootsIni},
@@ -1153,10 +1157,8 @@ TEST_F(ProfileTest, NotedTemporaryFileIsRemovedOnlyWhenAWritersOwn) {
     TOwner owner;
     bool removed;
   } const cases[] = {
-      {".game.ini.tmpAAAAAA", kWriter, true},
-      {".game.ini.tmpBBBBBB", kOther, false},
-      {".game.ini.tmpDDDDDD", kRoot, true},
-      {"victim.ini", kWriter, false},
+      {".game.ini.tmpAAAAAA", kWriter, true},   {".game.ini.tmpBBBBBB", kOther, false},
+      {".game.ini.tmpDDDDDD", kRoot, true},     {"victim.ini", kWriter, false},
       {".other.ini.tmpCCCCCC", kWriter, false},
   };
   const bool asRoot = ::geteuid() == 0;

@@ -207,7 +207,6 @@ TEST_F(ControlsTest, StrongComputerFollowsShowComputerAndTogglesTheCoreSwitch) {
   EXPECT_FALSE(StrongComputer());
   EXPECT_FALSE(item->isChecked());
   EXPECT_EQ(options->grab().toImage(), off);
-
 }
 
 TEST_F(ControlsTest, StrongComputerReadAtStartAndWrittenOnClose) {

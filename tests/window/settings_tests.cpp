@@ -34,11 +34,18 @@ TEST(DelayFromText, ReadingRule) {
       {"-nan", 0},      {"NaN", 0},    {"inf", 2},     {"-inf", 2}, {"Infinity", 2}, {"1e400", 2},
       {"-1e400", 2},    {"1e-400", 0}, {"-1e-400", 2}, {"1e", 2},   {"0x10", 0},     {"1,5", 2},
       {"0,9", 0},       {"9e-1", 0},   {"1e0", 2},     {"-", 0},    {".", 0},        {"e5", 0},
-      {"111111111", 2}, {"+-1", 0},     {"++1", 0},     {"0.0001e400", 2}, {"1000e-400", 0},
-      {"1e99999999999999999999", 2},   {"1e-99999999999999999999", 0},
-      {"-1e-99999999999999999999", 2},
+      {"111111111", 2}, {"+-1", 0},    {"++1", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(DelayFromText(c.text), c.delay) << '"' << c.text << '"';
+  // Past a double's range, far above 1 or far below it, by digits or exponent.
+  const Case beyond[] = {
+      {"0.0001e400", 2},
+      {"1000e-400", 0},
+      {"1e99999999999999999999", 2},
+      {"1e-99999999999999999999", 0},
+      {"-1e-99999999999999999999", 2},
+  };
+  for (const Case& c : beyond) EXPECT_EQ(DelayFromText(c.text), c.delay) << '"' << c.text << '"';
   EXPECT_EQ(DelayFromText(std::string(1000, '9')), 2);
   EXPECT_EQ(DelayFromText("0." + std::string(1000, '0') + "1"), 0);
 }
@@ -355,7 +362,8 @@ TEST(SettingsTable, DocumentsStateTheDefaultDelay) {
   const std::size_t marked = text.find(" seconds (the default");
   ASSERT_NE(marked, std::string::npos) << text;
   EXPECT_EQ(text.substr(text.rfind(' ', marked - 1) + 1, marked - text.rfind(' ', marked - 1) - 1),
-            want) << text;
+            want)
+      << text;
   EXPECT_NE(text.find(pause + " seconds"), std::string::npos) << text;
   EXPECT_NE(text.find(" or 0."), std::string::npos) << text;
 
@@ -376,8 +384,8 @@ TEST(SettingsTable, DocumentsStateTheDefaultDelay) {
       const std::string value = cells.substr(at + 4, end - at - 4);
       const std::size_t next = cells.find("<tt>", end);
       values.push_back(value);
-      if (cells.substr(end, next == std::string::npos ? std::string::npos : next - end)
-              .find('(') != std::string::npos)
+      if (cells.substr(end, next == std::string::npos ? std::string::npos : next - end).find('(') !=
+          std::string::npos)
         defaults.push_back(value);
       at = next;
     }
