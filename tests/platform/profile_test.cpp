@@ -873,16 +873,24 @@ TEST_F(ProfileTest, LinksAreFollowedOnlyWhereTheirOwnerCouldWrite) {
   // the user's own.
   const std::string secret = root + "/secret", rootsIni = root + "/roots.ini",
                     rootDir = root + "/rootdir", spool = root + "/spool",
-                    spooled = spool + "/users.ini", own = root + "/own",
-                    usersIni = own + "/users.ini";
+                    spooled = spool + "/users.ini", hidden = spool + "/hidden",
+                    hiddenIni = hidden + "/users.ini", own = root + "/own",
+                    usersIni = own + "/users.ini", group = root + "/group",
+                    groupIni = group + "/users.ini";
   WriteRaw(secret, "[S]\nk=root only\n");
   WriteRaw(rootsIni, "[S]\nk=v\n");
   ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
   ASSERT_EQ(::mkdir(rootDir.c_str(), 0700), 0);
   ASSERT_EQ(::mkdir(spool.c_str(), 0700), 0);
-  ASSERT_EQ(::mkdir(own.c_str(), 0700), 0);
-  ASSERT_EQ(::chown(own.c_str(), nobody.Uid, nobody.Gid), 0);
-  for (const std::string& users : {spooled, usersIni}) {
+  for (const std::string& users : {own, hidden}) {
+    ASSERT_EQ(::mkdir(users.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(users.c_str(), nobody.Uid, nobody.Gid), 0);
+  }
+  // Root's folder that the user's group may write.
+  ASSERT_EQ(::mkdir(group.c_str(), 0700), 0);
+  ASSERT_EQ(::chown(group.c_str(), 0, nobody.Gid), 0);
+  ASSERT_EQ(::chmod(group.c_str(), 0770), 0);
+  for (const std::string& users : {spooled, hiddenIni, usersIni, groupIni}) {
     WriteRaw(users, "[S]\nk=v\n");
     ASSERT_EQ(::chown(users.c_str(), nobody.Uid, nobody.Gid), 0);
   }
@@ -898,8 +906,12 @@ TEST_F(ProfileTest, LinksAreFollowedOnlyWhereTheirOwnerCouldWrite) {
       {"the user's link to root's file", "game.ini", secret, nobody.Uid, "game.ini", false, secret},
       {"the user's link to the user's file in a root-only folder", "game.ini", spooled, nobody.Uid,
        "game.ini", false, spooled},
+      {"the user's link to the user's folder in a root-only folder", "game.ini", hiddenIni,
+       nobody.Uid, "game.ini", false, hiddenIni},
       {"the user's link to the user's own folder", "game.ini", usersIni, nobody.Uid, "game.ini",
        true, usersIni},
+      {"the user's link into a folder of the user's group", "game.ini", groupIni, nobody.Uid,
+       "game.ini", true, groupIni},
       {"root's own link to root's file", "game.ini", rootsIni, 0, "game.ini", true, rootsIni},
       {"the user's link to root's folder", "sub", rootDir, nobody.Uid, "sub/game.ini", false,
        rootDir + "/game.ini"},
@@ -920,8 +932,8 @@ TEST_F(ProfileTest, LinksAreFollowedOnlyWhereTheirOwnerCouldWrite) {
       EXPECT_EQ(result.Fault, TWriteFault::UnsafeLink);
       EXPECT_EQ(ReadAll(c.watch), before);
       EXPECT_TRUE(fs::is_empty(rootDir));
-      EXPECT_EQ(std::distance(fs::directory_iterator(spool), fs::directory_iterator()), 1)
-          << "a lock was left in the spool folder";
+      for (const std::string& folder : {spool, hidden})
+        EXPECT_FALSE(fs::exists(folder + "/.users.ini.lock")) << "a lock was left in " << folder;
     }
   }
   EXPECT_EQ(OwnerOf(usersIni), std::pair(nobody.Uid, nobody.Gid));
@@ -945,6 +957,22 @@ TEST_F(ProfileTest, LinksAreFollowedOnlyWhereTheirOwnerCouldWrite) {
   RunAs(nobody, [&] {
     EXPECT_TRUE(WritePrivateProfileString("S", "k", "new", shared + "/game.ini"));
     EXPECT_EQ(ReadAll(mine), "[S]\nk=new\n");
+  });
+
+  // In a sticky folder open to all, another user's link is not followed,
+  // though that user could write where it leads: the kernel's own rule.
+  const std::string sticky = root + "/sticky", theirs = sticky + "/theirs.ini";
+  ASSERT_EQ(::mkdir(sticky.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+  WriteRaw(theirs, "[S]\nk=mine\n");
+  ASSERT_EQ(::chown(theirs.c_str(), nobody.Uid, nobody.Gid), 0);
+  fs::create_symlink(theirs, sticky + "/game.ini");
+  ASSERT_EQ(::lchown((sticky + "/game.ini").c_str(), daemon.Uid, daemon.Gid), 0);
+  RunAs(nobody, [&] {
+    EXPECT_EQ(Get(sticky + "/game.ini", "S", "k"), "<def>");
+    EXPECT_EQ(WritePrivateProfileString("S", "k", "new", sticky + "/game.ini").Fault,
+              TWriteFault::UnsafeLink);
+    EXPECT_EQ(ReadAll(theirs), "[S]\nk=mine\n");
   });
 }
 
