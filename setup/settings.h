@@ -46,6 +46,7 @@ struct TDecimalText {
 
 // Show Computer is on when the file does not say.
 inline constexpr bool kShowComputerByDefault = true;
+static_assert(kShowComputerPause > 0, "a pause of 0 is Show Computer off");
 inline constexpr TDecimalText kDelayDefault{kShowComputerByDefault ? kShowComputerPause : 0};
 
 // Seat i's name is Player<i+1>. A missing key reads as "".
