@@ -79,8 +79,12 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
   if (Table.Running) StartGame();
 }
 
-bool CloseQuery(QWidget* owner) {
+void StoreOnClose() {
   StoreOptions();
+}
+
+bool CloseQuery(QWidget* owner) {
+  StoreOnClose();
   if (!Table.Running) return true;
   if (!AskCancelGame(owner)) return false;
   plat::WinHelp(owner, kHelpDocument, plat::HELP_QUIT);
