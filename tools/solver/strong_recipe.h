@@ -18,8 +18,8 @@ struct TRecipe {
 
 inline constexpr TRecipe kShippedRecipes[kMaxSeats - kMinSeats + 1] = {
     {2, 4000, 0.002, 0.03, false},
-    {3, 3000, 0.002, 0.03, true},
-    {4, 3000, 0.002, 0.03, true},
+    {3, 3000, 0.002, 0.2, true},
+    {4, 3000, 0.002, 0.2, true},
 };
 
 inline TPolicy Shipped(const TRecipe& recipe) {
