@@ -2,14 +2,15 @@
 // How well the strong computer plays: whole games through the core, with a
 // clock that never waits and a window that only counts.
 //
-//   strength [--games N] [--search N] [--seats K] [--seed S]
+//   strength [--games N] [--search N] [--restarts N] [--seats K] [--seed S]
 //
 // Prints, per line, the share of games won with its 95 % interval: the strong
 // computer among standard ones; at two seats the solver's exact best response
 // and three fixed players against it; at three and four seats (one player
 // among strong computers) the best of a search over families of simple
-// strategies, played --search games each (the best few again with --games),
-// beside the solver's responses. Then how each computer plays: challenges per
+// strategies, played --search games each from named starts and --restarts
+// random ones (the best few again with --games), beside the solver's
+// responses. Then how each computer plays: challenges per
 // turn, the share of right challenges, bluffs per call, rounds and turns per
 // game. --seats K measures that table size only.
 
@@ -316,10 +317,11 @@ std::vector<TPlayer> Against(const TPlayer& one, TKind rest, int seats) {
   return v;
 }
 
-// Coordinate ascent over the rules' fields from several starts, each rule
-// played games times against seats - 1 strong computers with the same dice;
-// the best few are returned, best first.
-std::vector<TRule> SearchRules(int seats, long games, std::uint32_t seed) {
+// Coordinate ascent over the rules' fields from several starts (the named
+// rules and restarts drawn at random), each rule played games times against
+// seats - 1 strong computers with the same dice; the best few that play
+// different games are returned, best first, and the rule quoted last.
+std::vector<TRule> SearchRules(int seats, long games, int restarts, std::uint32_t seed) {
   struct TScored {
     TRule rule;
     double share;
@@ -342,8 +344,19 @@ std::vector<TRule> SearchRules(int seats, long games, std::uint32_t seed) {
   cautious.Open = 9, cautious.DoubtAt = 10;
   TRule blindRaiser;
   blindRaiser.BlindBy = 1, blindRaiser.BlindBelow = 12, blindRaiser.DoubtAt = 14;
-  for (TRule start : {quoted, truthful, bluffer, cautious, blindRaiser}) {
-    double best = score(start);
+  std::vector<TRule> starts = {quoted, truthful, bluffer, cautious, blindRaiser};
+  std::mt19937 pick(seed);
+  for (int i = 0; i < restarts; ++i) {
+    TRule r;
+    for (int f = 0; f < TRule::kFields; ++f) {
+      const std::vector<int> choices = ChoicesOf(f);
+      *r.Field(f) = choices[pick() % choices.size()];
+    }
+    starts.push_back(r);
+  }
+  for (TRule start : starts) {
+    const double first = score(start);
+    double best = first;
     for (int pass = 0; pass < 3; ++pass) {
       bool moved = false;
       for (int f = 0; f < TRule::kFields; ++f) {
@@ -360,13 +373,15 @@ std::vector<TRule> SearchRules(int seats, long games, std::uint32_t seed) {
       }
       if (!moved) break;
     }
-    std::printf("  search from a start at %d seats: %.4f  %s\n", seats, best, start.Name().c_str());
+    std::printf("  search at %d seats from a start at %.4f: %.4f  %s\n", seats, first, best,
+                start.Canonical().Name().c_str());
     std::fflush(stdout);
   }
   std::sort(seen.begin(), seen.end(),
             [](const TScored& x, const TScored& y) { return x.share > y.share; });
   std::vector<TRule> out;
-  for (std::size_t i = 0; i < seen.size() && out.size() < 5; ++i) out.push_back(seen[i].rule);
+  for (std::size_t i = 0; i < seen.size() && out.size() < 5; ++i)
+    if (i == 0 || seen[i].share != seen[i - 1].share) out.push_back(seen[i].rule);
   out.push_back(quoted);
   return out;
 }
@@ -375,24 +390,28 @@ std::vector<TRule> SearchRules(int seats, long games, std::uint32_t seed) {
 
 int main(int argc, char** argv) {
   long games = 400000, search = 20000;
-  int only = 0;
+  int only = 0, restarts = 10;
   std::uint32_t seed = 20261224;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--games") && i + 1 < argc) {
       games = std::atol(argv[++i]);
     } else if (!std::strcmp(argv[i], "--search") && i + 1 < argc) {
       search = std::atol(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--restarts") && i + 1 < argc) {
+      restarts = std::atoi(argv[++i]);
     } else if (!std::strcmp(argv[i], "--seats") && i + 1 < argc) {
       only = std::atoi(argv[++i]);
     } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
       seed = static_cast<std::uint32_t>(std::atoll(argv[++i]));
     } else {
-      std::fprintf(stderr, "usage: strength [--games N] [--search N] [--seats K] [--seed S]\n");
+      std::fprintf(stderr,
+                   "usage: strength [--games N] [--search N] [--restarts N] [--seats K] "
+                   "[--seed S]\n");
       return 2;
     }
   }
-  if (games <= 0 || search <= 0 || (only != 0 && (only < 2 || only > kSeats))) {
-    std::fprintf(stderr, "strength: games must be positive and --seats 2 to %d\n", kSeats);
+  if (games <= 0 || search <= 0 || restarts < 0 || (only != 0 && (only < 2 || only > kSeats))) {
+    std::fprintf(stderr, "strength: counts must be positive and --seats 2 to %d\n", kSeats);
     return 2;
   }
   SetRandomSource(nullptr);
@@ -447,7 +466,7 @@ int main(int argc, char** argv) {
     PrintShare(best.name, Play(Against(best, kStrong, seats), games, seed));
     learner.name = "solver's learnt response (exact at two seats)";
     PrintShare(learner.name, Play(Against(learner, kStrong, seats), games, seed));
-    const std::vector<TRule> found = SearchRules(seats, search, seed + 1);
+    const std::vector<TRule> found = SearchRules(seats, search, restarts, seed + 1);
     for (const TRule& r : found)
       PrintShare(r.Name(), Play(Against(RulePlayer(r), kStrong, seats), games, seed));
   }

@@ -7,7 +7,8 @@
 // --seats, --iterations, --threshold and --share replace the shipped recipe
 // for that table size (all sizes without --seats); --sweep prints the
 // trade-off against the standard computer for several shares. The round
-// figures are exact; the benchmark measures whole games.
+// figures are exact for the policies given; the benchmark measures whole
+// games.
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,23 +41,32 @@ double GameWin(double starting, double responding) {
   return (w[5][5][0] + w[5][5][1]) / 2;
 }
 
+double AverageLoss(const TPolicy& seat0, const TPolicy& others, int seats) {
+  std::vector<const TPolicy*> table(seats, &others);
+  table[0] = &seat0;
+  double sum = 0;
+  for (double x : RoundLoss(table)) sum += x / seats;
+  return sum;
+}
+
+// How a lone player fares against pol: the exact best response where pol never
+// raises blind, else one learnt on pol's states; and how pol fares among
+// standard computers.
 void Report(const char* what, int seats, const TPolicy& pol, const TPolicy& standard) {
+  bool blind = false;
+  for (double x : pol.blind) blind = blind || x > 0;
   const TBestResponse br = BestResponse(pol, seats);
-  std::printf("%-22s %d seats: best response loses %.4f of rounds (fair %.4f)", what, seats,
-              br.AverageLoss(), 1.0 / seats);
-  std::printf(" (without blind raises %.4f)", BestResponse(pol, seats, false).AverageLoss());
+  const double lone =
+      blind ? AverageLoss(LearnedResponse(pol, seats, 800, true), pol, seats) : br.AverageLoss();
+  std::printf("%-22s %d seats: a lone player loses %.4f of rounds (fair %.4f, %s)", what, seats,
+              lone, 1.0 / seats, blind ? "learnt response" : "exact best response");
   if (seats == 2) {
     const double starting = 1 - br.loseWhenOpening[0], responding = 1 - br.loseWhenOpening[1];
     const double vsStart = RoundWin(pol, standard), vsResp = 1 - RoundWin(standard, pol);
     std::printf(", games ~%.3f; vs standard: rounds %.4f, games ~%.3f",
                 GameWin(starting, responding), (vsStart + vsResp) / 2, GameWin(vsStart, vsResp));
   } else {
-    // One seat of this policy among standard computers.
-    std::vector<const TPolicy*> table(seats, &standard);
-    table[0] = &pol;
-    double loss = 0;
-    for (double x : RoundLoss(table)) loss += x / seats;
-    std::printf("; among standard computers it loses %.4f", loss);
+    std::printf("; among standard computers it loses %.4f", AverageLoss(pol, standard, seats));
   }
   std::printf("\n");
 }
@@ -114,10 +124,10 @@ int main(int argc, char** argv) {
     if (only != 0 && r.seats != only && !out) continue;
     Report("standard computer", r.seats, standard, standard);
     if (sweep) {
-      for (double l : {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6}) {
+      for (double l : {0.0, 0.03, 0.1, 0.2, 0.3, 0.4}) {
         char name[40];
         std::snprintf(name, sizeof name, "share %.2f", l);
-        Report(name, r.seats, Solve({r.seats, r.iterations, r.threshold, l}), standard);
+        Report(name, r.seats, Solve({r.seats, r.iterations, r.threshold, l, r.blind}), standard);
       }
     }
     tables.push_back(Quantise(Shipped(r), 1000));
