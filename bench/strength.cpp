@@ -142,14 +142,30 @@ std::vector<int> ChoicesOf(int field) {
     for (int x = a; x <= b; ++x) v.push_back(x);
   };
   switch (field) {
-    case 0: range(0, 14); break;   // Open: 0 is the throw itself
-    case 1: range(6, 22); break;   // DoubtAt: 22 never
-    case 2: range(1, 22); break;   // PrevAt
-    case 3: range(4, 22); break;   // DoubtAfter
-    case 4: range(1, 6); break;    // Raise
-    case 5: range(0, 3); break;    // OverTrue
-    case 6: range(0, 3); break;    // BlindBy: 0 never
-    default: range(0, 16); break;  // BlindBelow
+    case 0:
+      range(0, 14);
+      break;  // Open: 0 is the throw itself
+    case 1:
+      range(6, 22);
+      break;  // DoubtAt: 22 never
+    case 2:
+      range(1, 22);
+      break;  // PrevAt
+    case 3:
+      range(4, 22);
+      break;  // DoubtAfter
+    case 4:
+      range(1, 6);
+      break;  // Raise
+    case 5:
+      range(0, 3);
+      break;  // OverTrue
+    case 6:
+      range(0, 3);
+      break;  // BlindBy: 0 never
+    default:
+      range(0, 16);
+      break;  // BlindBelow
   }
   return v;
 }
@@ -197,7 +213,8 @@ void FixedTurn(const TPlayer& pl) {
       const TRule& r = pl.rule;
       if (c == 0) return throwAndCall([&](int t) { return std::max(t, r.Open); });
       if (c >= r.DoubtAt || (p >= r.PrevAt && c >= r.DoubtAfter)) return Button2Click();
-      if (r.BlindBy > 0 && c < r.BlindBelow) return CallButtonClick(std::min(kTopRank, c + r.BlindBy));
+      if (r.BlindBy > 0 && c < r.BlindBelow)
+        return CallButtonClick(std::min(kTopRank, c + r.BlindBy));
       return throwAndCall([&](int t) { return t > c ? std::max(t, c + r.OverTrue) : c + r.Raise; });
     }
     case kPolicy: {
@@ -423,7 +440,8 @@ int main(int argc, char** argv) {
     const int k = std::max(seats, 2);
     tables.push_back(solver::PolicyOfCoreTables(k));
     exact.push_back(solver::BestResponse(tables.back(), k));
-    learnt.push_back(seats < 3 ? solver::TPolicy{} : solver::LearnedResponse(tables.back(), k, 1500, true));
+    learnt.push_back(seats < 3 ? solver::TPolicy{}
+                               : solver::LearnedResponse(tables.back(), k, 1500, true));
   }
   const solver::TBestResponse vsStandard = solver::BestResponse(solver::StandardPolicy(), 2);
   TPlayer best, learner, bestVsStandard;
@@ -450,9 +468,9 @@ int main(int argc, char** argv) {
       TRule bluffer, never, always;
       bluffer.Raise = bluffer.OverTrue = 3;
       always.DoubtAt = 1;
-      for (const TPlayer& p : {RulePlayer(bluffer, "bluffer raising by three"),
-                               RulePlayer(never, "never challenges"),
-                               RulePlayer(always, "always challenges"), best}) {
+      for (const TPlayer& p :
+           {RulePlayer(bluffer, "bluffer raising by three"), RulePlayer(never, "never challenges"),
+            RulePlayer(always, "always challenges"), best}) {
         PrintShare(p.name + " vs strong", Play(Against(p, kStrong, 2), games, seed));
         const TPlayer& q = p.kind == kBest ? bestVsStandard : p;
         PrintShare(p.name + " vs standard", Play(Against(q, kStandard, 2), games, seed));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The strong computer's turn, read off the solver's tables for the seats in play.
 #include "core/strong.h"
 
 #include "core/calls.h"

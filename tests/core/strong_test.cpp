@@ -99,13 +99,11 @@ const TStrongCase kStrongCases[] = {
     {"three_seats_raise_55_to_66_blind", 3, false, 0, 0, 19, kBlind, 0, 0, {0}, 20},
     {"four_seats_raise_55_to_66_blind_below_868", 4, false, 0, 0, 19, kBlind, 0, 0, {867}, 20},
     {"four_seats_throw_over_55_from_868", 4, false, 0, 0, 19, kThrown, 6, 6, {868, 0}, 20},
-    {"three_seats_doubt_61_over_52_over_42_below_825", 3, false, 4, 7, 10, kThrown, 6, 6, {824},
-     kDoubt},
+    {"three_seats_doubt_61_over_52_42_below_825", 3, false, 4, 7, 10, kThrown, 6, 6, {824}, kDoubt},
     {"three_seats_raise_61_to_65_blind_from_825", 3, false, 4, 7, 10, kBlind, 0, 0, {825}, 14},
     {"three_seats_raise_61_to_44_blind_from_828", 3, false, 4, 7, 10, kBlind, 0, 0, {828}, 18},
     {"three_seats_throw_from_830", 3, false, 4, 7, 10, kThrown, 6, 6, {830, 999}, 20},
-    {"three_seats_believe_61_over_an_opening_52_from_745", 3, false, 0, 7, 10, kThrown, 6, 6,
-     {800, 0}, 18},
+    {"three_seats_believe_61_over_an_opening_52", 3, false, 0, 7, 10, kThrown, 6, 6, {800, 0}, 18},
     {"always_doubts_vorlik", 3, false, 0, 0, 21, kThrown, 6, 6, {999}, kDoubt},
 };
 
@@ -191,7 +189,8 @@ TEST_F(Strong, NeverLooksAtTheDiceOfAnotherSeat) {
         for (int a = 0; a < (p == 0 ? 1 : p); ++a)
           for (std::uint32_t draw : {0u, 333u, 666u, 999u}) {
             std::string first;
-            for (const TCallRow& hidden : {CallTable[0], CallTable[8], CallTable[19], CallTable[20]}) {
+            for (const TCallRow& hidden :
+                 {CallTable[0], CallTable[8], CallTable[19], CallTable[20]}) {
               Table = TTableState{};
               Facing(seats, false, a, p, c, hidden.High, hidden.Low);
               generated.script.clear();

@@ -23,7 +23,8 @@ inline TPolicy PolicyOfCoreTables(int seats) {
         pol.Doubt(a, p, c) = strong::kDoubt[k][a][p][c] / kTotal;
         const int i = (a * kSide + p) * kSide + c;
         for (auto w = strong::kBlindRun[k][i]; w < strong::kBlindRun[k][i + 1]; ++w)
-          pol.Blind(a, p, c, strong::kCallWeights[w].Rank) = strong::kCallWeights[w].Weight / kTotal;
+          pol.Blind(a, p, c, strong::kCallWeights[w].Rank) =
+              strong::kCallWeights[w].Weight / kTotal;
       }
   for (int p = 0; p < kSide; ++p)
     for (int c = 0; c < kSide; ++c)

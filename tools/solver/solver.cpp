@@ -174,7 +174,8 @@ struct TLearner {
           if (sum <= 0) continue;
           Trim(packed, Slots(c), threshold);
           out.Doubt(a, p, c) = packed[0];
-          for (int r = c + 1; r <= kRanks; ++r) out.Blind(a, p, c, r) = blind ? packed[2 + r - c - 1] : 0;
+          for (int r = c + 1; r <= kRanks; ++r)
+            out.Blind(a, p, c, r) = blind ? packed[2 + r - c - 1] : 0;
         }
     for (int p = 0; p < S; ++p)
       for (int c = 0; c < S; ++c) {
