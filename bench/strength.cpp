@@ -82,6 +82,11 @@ class TCountingWindow final : public TWindowOps {
     if (thrower == caller) {
       ++m.thrownCalls;
       if (RankOfThrow() < Table.CallRank) ++m.bluffs;
+      // The throw under the calls from now on, and the state it was called from.
+      lastThrower = caller;
+      const int c = CallBeforeLast() < Table.CallRank ? CallBeforeLast() : 0;
+      const int p = c > 0 && CallTwoBeforeLast() < c ? CallTwoBeforeLast() : 0;
+      lastThrowState = solver::TExactResponse::Thrown(p, c, Table.CallRank);
     }
     thrower = -1;
   }
@@ -101,7 +106,11 @@ class TCountingWindow final : public TWindowOps {
   TManner seat[kSeats];
   long rounds = 0;
   int thrower = -1;
+  int lastThrower = -1, lastThrowState = 0;
 };
+
+// The window of the games being played, for the players that track throws.
+TCountingWindow* playing = nullptr;
 
 // A simple strategy a person can follow, by ranks: open with the throw or
 // Open, whichever is higher; doubt a call of DoubtAt or more, or of
@@ -170,7 +179,7 @@ std::vector<int> ChoicesOf(int field) {
   return v;
 }
 
-enum TKind { kStandard, kStrong, kRule, kPolicy, kBest };
+enum TKind { kStandard, kStrong, kRule, kPolicy, kBest, kExact };
 
 // Policies and responses are solved for each count of seats in play and
 // looked up by the seats live at each turn, as the strong computer does.
@@ -179,6 +188,7 @@ struct TPlayer {
   TRule rule;
   const solver::TPolicy* policy[kSeats + 1] = {};
   const solver::TBestResponse* best[kSeats + 1] = {};
+  const solver::TExactResponse* exact[kSeats + 1] = {};
   std::string name;
 };
 
@@ -251,6 +261,18 @@ void FixedTurn(const TPlayer& pl) {
       }
       return throwAndCall([&](int t) { return best.Call(p, c, t); });
     }
+    case kExact: {
+      const solver::TExactResponse& exact = *pl.exact[LiveSeatCount()];
+      if (c > 0) {
+        const int e = playing->lastThrower == Table.Current
+                          ? solver::TExactResponse::Own(RankOfThrow())
+                          : playing->lastThrowState;
+        const int act = exact.Act(a, p, c, e);
+        if (act < 0) return Button2Click();
+        if (act > 0) return CallButtonClick(act);  // raised without throwing
+      }
+      return throwAndCall([&](int t) { return exact.Call(p, c, t); });
+    }
     default:
       std::fprintf(stderr, "not a fixed player\n");
       std::exit(1);
@@ -270,6 +292,7 @@ TResult Play(const std::vector<TPlayer>& players, long games, std::uint32_t seed
   TResult res;
   TCountingWindow window;
   SetWindowOps(&window);
+  playing = &window;
   TInstantClock clock(seed);
   SetClock(&clock);
   SeedRandom();
@@ -291,6 +314,7 @@ TResult Play(const std::vector<TPlayer>& players, long games, std::uint32_t seed
     }
     SetStrongSeats(strongMask);
     for (TManner& m : window.seat) m = TManner{};
+    window.lastThrower = -1;
     Table.Running = true;
     StartGame();
     while (Table.Running) FixedTurn(*at[Table.Current]);
@@ -302,6 +326,7 @@ TResult Play(const std::vector<TPlayer>& players, long games, std::uint32_t seed
     }
   }
   res.rounds = window.rounds;
+  playing = nullptr;
   SetWindowOps(nullptr);
   SetStrongSeats(0);
   SetClock(nullptr);
@@ -436,19 +461,23 @@ int main(int argc, char** argv) {
   // The tables and the solver's responses to them, by seats in play.
   std::vector<solver::TPolicy> tables, learnt;
   std::vector<solver::TBestResponse> exact;
+  std::vector<solver::TExactResponse> tracking;
   for (int seats = 0; seats <= kSeats; ++seats) {
     const int k = std::max(seats, 2);
     tables.push_back(solver::PolicyOfCoreTables(k));
     exact.push_back(solver::BestResponse(tables.back(), k));
+    tracking.push_back(solver::ExactResponse(tables.back(), k));
     learnt.push_back(seats < 3 ? solver::TPolicy{}
                                : solver::LearnedResponse(tables.back(), k, 1500, true));
   }
   const solver::TBestResponse vsStandard = solver::BestResponse(solver::StandardPolicy(), 2);
-  TPlayer best, learner, bestVsStandard;
+  TPlayer best, learner, bestVsStandard, tracker;
   best.kind = bestVsStandard.kind = kBest;
   learner.kind = kPolicy;
+  tracker.kind = kExact;
   for (int seats = 0; seats <= kSeats; ++seats) {
     best.best[seats] = &exact[seats];
+    tracker.exact[seats] = &tracking[seats];
     bestVsStandard.best[seats] = &vsStandard;
     // At two seats the exact response, the strong computer not raising blind there.
     learner.policy[seats] = seats >= 3 ? &learnt[seats] : nullptr;
@@ -477,11 +506,12 @@ int main(int argc, char** argv) {
       }
       continue;
     }
-    // The solver's responses: the exact one to the tables' calls and doubts
-    // (it does not expect their blind raises), and one learnt on the tables'
-    // own states with blind raises.
-    best.name = "solver's best response to the calls and doubts";
-    PrintShare(best.name, Play(Against(best, kStrong, seats), games, seed));
+    // The solver's responses: the exact one, which tracks whose throw lies
+    // under the calls, and one learnt on the tables' own states.
+    std::printf("Rounds lost by the exact response (solver): %.4f (fair %.4f)\n",
+                tracking[seats].AverageLoss(), 1.0 / seats);
+    tracker.name = "solver's exact response (raising blind too)";
+    PrintShare(tracker.name, Play(Against(tracker, kStrong, seats), games, seed));
     learner.name = "solver's learnt response (exact at two seats)";
     PrintShare(learner.name, Play(Against(learner, kStrong, seats), games, seed));
     const std::vector<TRule> found = SearchRules(seats, search, restarts, seed + 1);

@@ -109,30 +109,38 @@ TEST(BestResponse, BeatsEveryOtherPolicyAndAgreesWithPlay) {
 }
 
 // Rounds lost by a lone player among the shipped policies, against a fair
-// share of 1 / seats: the exact best response at two seats, where the
-// policy never raises blind, and a response learnt with blind raises on the
-// policy's own states at three and four. There the policies play against the
-// standard computer's habits in a fifth of the rounds, which leaves a lone
-// player a few rounds in a hundred; whole games are the benchmark's.
+// share of 1 / seats, by the exact response, which also tracks whose throw
+// lies under the calls where the policy raises blind. At three and four
+// seats the policies play against the standard computer's habits in a fifth
+// of the rounds, which leaves a lone player a few rounds in a hundred; whole
+// games are the benchmark's.
 TEST(StrongTables, LeaveALonePlayerAboutAFairShareOfRounds) {
   const double allowed[] = {0.01, 0.045, 0.03};
   for (int seats = kMinSeats; seats <= kMaxSeats; ++seats) {
-    const TPolicy tables = PolicyOfCoreTables(seats);
-    const double fair = 1.0 / seats;
-    double loss;
-    if (seats == 2) {
-      double blind = 0;
-      for (double x : tables.blind) blind += x;
-      ASSERT_EQ(blind, 0);
-      loss = BestResponse(tables, seats).AverageLoss();
-    } else {
-      loss = AverageLoss(LearnedResponse(tables, seats, 800, true), tables, seats);
-    }
-    EXPECT_GT(loss, fair - allowed[seats - kMinSeats]) << seats << " seats";
+    const double loss = ExactResponse(PolicyOfCoreTables(seats), seats).AverageLoss();
+    EXPECT_GT(loss, 1.0 / seats - allowed[seats - kMinSeats]) << seats << " seats";
   }
   // And a policy that is easy to exploit fails the same check.
-  EXPECT_LT(AverageLoss(LearnedResponse(StandardPolicy(), 4, 800, true), StandardPolicy(), 4),
-            0.25 - 0.05);
+  EXPECT_LT(ExactResponse(StandardPolicy(), 4).AverageLoss(), 0.25 - 0.05);
+}
+
+// Where the policy never raises blind, tracking the throws changes nothing;
+// where it does, a response learnt on the policy's own states comes close to
+// the exact one and never beats it.
+TEST(ExactResponse, AgreesWithTheBestResponseAndBoundsTheLearntOne) {
+  const TPolicy standard = StandardPolicy(), two = PolicyOfCoreTables(2);
+  for (int seats = kMinSeats; seats <= kMaxSeats; ++seats) {
+    const TPolicy* against = seats == 2 ? &two : &standard;
+    const TExactResponse exact = ExactResponse(*against, seats);
+    const TBestResponse best = BestResponse(*against, seats);
+    for (int j = 0; j < seats; ++j)
+      EXPECT_NEAR(exact.loseWhenOpening[j], best.loseWhenOpening[j], 1e-5) << seats << " " << j;
+  }
+  const TPolicy three = PolicyOfCoreTables(3);
+  const double exact = ExactResponse(three, 3).AverageLoss();
+  const double learnt = AverageLoss(LearnedResponse(three, 3, 400, true), three, 3);
+  EXPECT_GE(learnt, exact - 1e-5);
+  EXPECT_LT(learnt, exact + 0.005);
 }
 
 int PreviousLive(int seat) {

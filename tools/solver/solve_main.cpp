@@ -49,17 +49,12 @@ double AverageLoss(const TPolicy& seat0, const TPolicy& others, int seats) {
   return sum;
 }
 
-// How a lone player fares against pol: the exact best response where pol never
-// raises blind, else one learnt on pol's states; and how pol fares among
-// standard computers.
+// How a lone player fares against pol, by the exact response; and how pol
+// fares among standard computers.
 void Report(const char* what, int seats, const TPolicy& pol, const TPolicy& standard) {
-  bool blind = false;
-  for (double x : pol.blind) blind = blind || x > 0;
-  const TBestResponse br = BestResponse(pol, seats);
-  const double lone =
-      blind ? AverageLoss(LearnedResponse(pol, seats, 800, true), pol, seats) : br.AverageLoss();
-  std::printf("%-22s %d seats: a lone player loses %.4f of rounds (fair %.4f, %s)", what, seats,
-              lone, 1.0 / seats, blind ? "learnt response" : "exact best response");
+  const TExactResponse br = ExactResponse(pol, seats);
+  std::printf("%-22s %d seats: a lone player loses %.4f of rounds (fair %.4f)", what, seats,
+              br.AverageLoss(), 1.0 / seats);
   if (seats == 2) {
     const double starting = 1 - br.loseWhenOpening[0], responding = 1 - br.loseWhenOpening[1];
     const double vsStart = RoundWin(pol, standard), vsResp = 1 - RoundWin(standard, pol);

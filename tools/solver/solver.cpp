@@ -537,6 +537,142 @@ TBestResponse BestResponse(const TPolicy& pol, int seats, bool blind) {
   return br;
 }
 
+namespace {
+
+// Dense numbers for the states (a, p, c) a seat can face, and for throws:
+// another seat's throw is numbered by the state (p, c, r) it made, seat 0's
+// own throw t comes after them.
+struct TStates {
+  std::vector<int> id = std::vector<int>(S3, -1);
+  int count = 0;
+  TStates() {
+    for (int a = 0; a < S; ++a)
+      for (int p = 0; p < S; ++p)
+        for (int c = 0; c < S; ++c)
+          if (IsResponderState(a, p, c)) id[Idx3(a, p, c)] = count++;
+  }
+};
+const TStates& States() {
+  static const TStates states;
+  return states;
+}
+
+}  // namespace
+
+int TExactResponse::Thrown(int p, int c, int r) {
+  return States().id[Idx3(p, c, r)];
+}
+int TExactResponse::Own(int t) {
+  return States().count + t - 1;
+}
+double TExactResponse::AverageLoss() const {
+  double sum = 0;
+  for (double x : loseWhenOpening) sum += x;
+  return loseWhenOpening.empty() ? 0 : sum / static_cast<double>(loseWhenOpening.size());
+}
+int TExactResponse::Act(int a, int p, int c, int e) const {
+  const TStates& st = States();
+  const int i = st.id[Idx3(a, p, c)];
+  if (i < 0 || e < 0 || e >= st.count + kRanks) return -1;
+  return act[static_cast<std::size_t>(i) * (st.count + kRanks) + e];
+}
+
+TExactResponse ExactResponse(const TPolicy& pol, int seats) {
+  const int n = std::clamp(seats, kMinSeats, kMaxSeats);
+  const TStates& st = States();
+  const int events = st.count + kRanks;
+  TExactResponse out;
+  out.seats = n;
+  out.act.assign(static_cast<std::size_t>(st.count) * events, -1);
+  // holds[e * S + x]: chance that the dice of throw e rank at least x.
+  std::vector<double> holds(static_cast<std::size_t>(events) * S, 0.0);
+  for (int p = 0; p < S; ++p)
+    for (int c = 0; c < S; ++c)
+      for (int r = 1; r <= kRanks; ++r) {
+        const int e = st.id[Idx3(p, c, r)];
+        if (e < 0 || !IsCallerState(p, c)) continue;
+        double belief[S] = {};
+        double z = 0;
+        for (int t = 1; t <= kRanks; ++t) z += belief[t] = ThrowChance(t) * pol.Call(p, c, t, r);
+        for (int t = 1; t <= kRanks; ++t) belief[t] = z > 0 ? belief[t] / z : ThrowChance(t);
+        double tail = 0;
+        for (int x = kRanks; x >= 1; --x) holds[e * S + x] = tail += belief[x];
+      }
+  for (int t = 1; t <= kRanks; ++t)
+    for (int x = 1; x <= t; ++x) holds[TExactResponse::Own(t) * S + x] = 1;
+  // V[j]: seat 0's least chance of losing when seat j faces state i over throw e.
+  std::vector<std::vector<float>> V(
+      n, std::vector<float>(static_cast<std::size_t>(st.count) * events, 0));
+  auto at = [&](int i, int e) { return static_cast<std::size_t>(i) * events + e; };
+  // Seat j (0 for seat 0) throwing at (p, c): seat 0's chance then.
+  std::vector<std::vector<double>> throwing(n, std::vector<double>(S * S, 0.0));
+  auto throwValue = [&](int j, int p, int c) {
+    const int next = j + 1 == n ? 0 : j + 1;
+    double sum = 0;
+    for (int t = 1; t <= kRanks; ++t) {
+      if (j == 0) {
+        double best = 2;
+        int bestRank = c + 1;
+        for (int r = c + 1; r <= kRanks; ++r) {
+          const double v = V[next][at(st.id[Idx3(p, c, r)], TExactResponse::Own(t))];
+          if (v < best - 1e-12) best = v, bestRank = r;
+        }
+        out.call[Idx3(p, c, t)] = bestRank;
+        sum += ThrowChance(t) * best;
+      } else {
+        for (int r = c + 1; r <= kRanks; ++r) {
+          const double w = pol.Call(p, c, t, r);
+          const int i = st.id[Idx3(p, c, r)];
+          if (w > 0) sum += ThrowChance(t) * w * V[next][at(i, i)];
+        }
+      }
+    }
+    return sum;
+  };
+  for (int c = kRanks; c >= 1; --c)
+    for (int p = 0; p < c; ++p) {
+      for (int j = 0; j < n && c < kRanks; ++j) throwing[j][Idx2(p, c)] = throwValue(j, p, c);
+      for (int a = 0; a <= LastBefore(p); ++a) {
+        const int i = st.id[Idx3(a, p, c)];
+        for (int e = 0; e < events; ++e) {
+          const double holdsC = holds[e * S + c];
+          for (int j = 0; j < n; ++j) {
+            const int next = j + 1 == n ? 0 : j + 1;
+            double v;
+            if (j == 0) {
+              v = holdsC;  // doubting loses if the dice hold the call
+              int act = -1;
+              if (c < kRanks) {
+                if (throwing[0][Idx2(p, c)] < v - 1e-12) v = throwing[0][Idx2(p, c)], act = 0;
+                for (int r = c + 1; r <= kRanks; ++r) {
+                  const double q = V[next][at(st.id[Idx3(p, c, r)], e)];
+                  if (q < v - 1e-12) v = q, act = r;
+                }
+              }
+              out.act[at(i, e)] = static_cast<std::int8_t>(act);
+            } else {
+              // Seat j doubting loses if the dice hold the call, else the
+              // caller does, which is seat 0 only when j is 1.
+              const double rho = c == kRanks ? 1.0 : pol.Doubt(a, p, c);
+              v = j == 1 ? rho * (1 - holdsC) : 0.0;
+              if (c < kRanks) {
+                v += pol.Throws(a, p, c) * throwing[j][Idx2(p, c)];
+                for (int r = c + 1; r <= kRanks; ++r) {
+                  const double b = pol.Blind(a, p, c, r);
+                  if (b > 0) v += b * V[next][at(st.id[Idx3(p, c, r)], e)];
+                }
+              }
+            }
+            V[j][at(i, e)] = static_cast<float>(v);
+          }
+        }
+      }
+    }
+  out.loseWhenOpening.assign(n, 0.0);
+  for (int j = 0; j < n; ++j) out.loseWhenOpening[j] = throwValue(j, 0, 0);
+  return out;
+}
+
 TPolicy BestResponsePolicy(const TPolicy& others, int seats) {
   const TBestResponse br = BestResponse(others, seats, false);
   TPolicy out;

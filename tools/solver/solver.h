@@ -106,6 +106,27 @@ struct TBestResponse {
 };
 TBestResponse BestResponse(const TPolicy& others, int seats, bool blind = true);
 
+// The same against a policy that may raise blind: seat 0 then also tracks
+// whose throw lies under the calls. The dice are the last throw's, and a
+// blind raise tells nothing of them, so all that seat 0 needs to remember of
+// the past is that throw: its own rank t, or the state (p, c) from which
+// another seat threw and the call r it made.
+struct TExactResponse {
+  int seats = 2;
+  std::vector<double> loseWhenOpening;
+  double AverageLoss() const;
+  // The dice under the calls: Thrown(p, c, r) by another seat, Own(t) by seat 0.
+  static int Thrown(int p, int c, int r);
+  static int Own(int t);
+  // Facing (a, p, c) over the dice of throw e: -1 doubt, 0 throw, r > 0 raise
+  // to r without throwing. After throwing t over c (made over p): the rank.
+  int Act(int a, int p, int c, int e) const;
+  int Call(int p, int c, int t) const { return call[(p * kSide + c) * kSide + t]; }
+  std::vector<std::int8_t> act;
+  std::vector<int> call = std::vector<int>(kSide * kSide * kSide, 0);
+};
+TExactResponse ExactResponse(const TPolicy& others, int seats);
+
 // The best response without blind raises, written as a policy.
 TPolicy BestResponsePolicy(const TPolicy& others, int seats);
 
