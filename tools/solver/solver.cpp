@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <sstream>
 
 namespace vorlik::solver {
@@ -578,6 +580,12 @@ int TExactResponse::Act(int a, int p, int c, int e) const {
 }
 
 TExactResponse ExactResponse(const TPolicy& pol, int seats) {
+  std::vector<double> cost(std::clamp(seats, kMinSeats, kMaxSeats), 0.0);
+  cost[0] = 1;
+  return ExactResponse(pol, seats, cost);
+}
+
+TExactResponse ExactResponse(const TPolicy& pol, int seats, const std::vector<double>& cost) {
   const int n = std::clamp(seats, kMinSeats, kMaxSeats);
   const TStates& st = States();
   const int events = st.count + kRanks;
@@ -638,9 +646,12 @@ TExactResponse ExactResponse(const TPolicy& pol, int seats) {
           const double holdsC = holds[e * S + c];
           for (int j = 0; j < n; ++j) {
             const int next = j + 1 == n ? 0 : j + 1;
+            // Seat j doubting loses the point if the dice hold the call, else
+            // the caller before it does.
+            const double doubted = holdsC * cost[j] + (1 - holdsC) * cost[j == 0 ? n - 1 : j - 1];
             double v;
             if (j == 0) {
-              v = holdsC;  // doubting loses if the dice hold the call
+              v = doubted;
               int act = -1;
               if (c < kRanks) {
                 if (throwing[0][Idx2(p, c)] < v - 1e-12) v = throwing[0][Idx2(p, c)], act = 0;
@@ -651,10 +662,8 @@ TExactResponse ExactResponse(const TPolicy& pol, int seats) {
               }
               out.act[at(i, e)] = static_cast<std::int8_t>(act);
             } else {
-              // Seat j doubting loses if the dice hold the call, else the
-              // caller does, which is seat 0 only when j is 1.
               const double rho = c == kRanks ? 1.0 : pol.Doubt(a, p, c);
-              v = j == 1 ? rho * (1 - holdsC) : 0.0;
+              v = rho * doubted;
               if (c < kRanks) {
                 v += pol.Throws(a, p, c) * throwing[j][Idx2(p, c)];
                 for (int r = c + 1; r <= kRanks; ++r) {
@@ -671,6 +680,49 @@ TExactResponse ExactResponse(const TPolicy& pol, int seats) {
   out.loseWhenOpening.assign(n, 0.0);
   for (int j = 0; j < n; ++j) out.loseWhenOpening[j] = throwValue(j, 0, 0);
   return out;
+}
+
+double GameResponse(const std::vector<const TPolicy*>& bySeats, int seats, int points) {
+  const int n = std::clamp(seats, kMinSeats, kMaxSeats);
+  // win[score]: seat 0's best chance of winning the game from a score (each
+  // seat's points, seat 0 first), by the seat that opens the next round.
+  std::map<std::vector<int>, std::vector<double>> win;
+  std::function<const std::vector<double>&(const std::vector<int>&)> solve =
+      [&](const std::vector<int>& score) -> const std::vector<double>& {
+    auto found = win.find(score);
+    if (found != win.end()) return found->second;
+    std::vector<int> live;  // seats in play, in seat order from seat 0
+    for (int s = 0; s < n; ++s)
+      if (score[s] > 0) live.push_back(s);
+    const int m = static_cast<int>(live.size());
+    // The cost to seat 0 of each live seat losing the round's point: the
+    // game lost from the score that follows; the loser opens the next round,
+    // or the next seat in play if it dropped out.
+    std::vector<double> cost(m);
+    for (int k = 0; k < m; ++k) {
+      std::vector<int> next = score;
+      --next[live[k]];
+      int inPlay = 0;
+      for (int s = 0; s < n; ++s) inPlay += next[s] > 0 ? 1 : 0;
+      if (next[0] == 0) {
+        cost[k] = 1;
+      } else if (inPlay == 1) {
+        cost[k] = 0;
+      } else {
+        int opener = live[k];
+        while (next[opener] == 0) opener = (opener + 1) % n;
+        cost[k] = 1 - solve(next)[opener];
+      }
+    }
+    const TExactResponse round = ExactResponse(*bySeats[m], m, cost);
+    std::vector<double> out(n, 0.0);
+    for (int j = 0; j < m; ++j) out[live[j]] = 1 - round.loseWhenOpening[j];
+    return win.emplace(score, out).first->second;
+  };
+  const std::vector<double>& start = solve(std::vector<int>(n, points));
+  double sum = 0;
+  for (double x : start) sum += x / n;
+  return sum;
 }
 
 TPolicy BestResponsePolicy(const TPolicy& others, int seats) {
