@@ -143,6 +143,38 @@ TEST(ExactResponse, AgreesWithTheBestResponseAndBoundsTheLearntOne) {
   EXPECT_LT(learnt, exact + 0.005);
 }
 
+// Chance of winning a two-seat game from a points each, given the chances
+// of winning a round one opens and one the other seat opens.
+double TwoSeatGame(double opening, double answering, int points) {
+  std::vector<std::vector<std::vector<double>>> w(
+      points + 1, std::vector<std::vector<double>>(points + 1, std::vector<double>(2, 0.0)));
+  for (int a = 0; a <= points; ++a)
+    for (int b = 0; b <= points; ++b)
+      for (int opens = 0; opens < 2; ++opens) {
+        if (a == 0 || b == 0) {
+          w[a][b][opens] = a > 0 ? 1 : 0;
+          continue;
+        }
+        const double p = opens ? opening : answering;
+        w[a][b][opens] = p * w[a][b - 1][0] + (1 - p) * w[a - 1][b][1];
+      }
+  return (w[points][points][0] + w[points][points][1]) / 2;
+}
+
+// At two seats a round is won by one seat and lost by the other, so the
+// best play over a game is the best play in each round, whatever the score.
+TEST(GameResponse, IsTheRoundsBestResponseOverAGameAtTwoSeats) {
+  const TPolicy standard = StandardPolicy(), two = PolicyOfCoreTables(2);
+  for (const TPolicy* against : {&standard, &two}) {
+    const std::vector<const TPolicy*> bySeats(kMaxSeats + 1, against);
+    const TBestResponse round = BestResponse(*against, 2);
+    for (int points : {1, 3, 5})
+      EXPECT_NEAR(GameResponse(bySeats, 2, points),
+                  TwoSeatGame(1 - round.loseWhenOpening[0], 1 - round.loseWhenOpening[1], points),
+                  1e-5);
+  }
+}
+
 int PreviousLive(int seat) {
   for (int step = 1; step <= kSeats; ++step) {
     const int s = (seat + kSeats - step) % kSeats;
