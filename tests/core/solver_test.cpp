@@ -143,22 +143,23 @@ TEST(ExactResponse, AgreesWithTheBestResponseAndBoundsTheLearntOne) {
   EXPECT_LT(learnt, exact + 0.005);
 }
 
-// Chance of winning a two-seat game from a points each, given the chances
-// of winning a round one opens and one the other seat opens.
-double TwoSeatGame(double opening, double answering, int points) {
+// Chance of winning a two-seat game from a points each when opening it
+// (opens) or not, given the chances of winning a round one opens and one the
+// other seat opens.
+double TwoSeatGame(double opening, double answering, int points, bool opens) {
   std::vector<std::vector<std::vector<double>>> w(
       points + 1, std::vector<std::vector<double>>(points + 1, std::vector<double>(2, 0.0)));
   for (int a = 0; a <= points; ++a)
     for (int b = 0; b <= points; ++b)
-      for (int opens = 0; opens < 2; ++opens) {
+      for (int o = 0; o < 2; ++o) {
         if (a == 0 || b == 0) {
-          w[a][b][opens] = a > 0 ? 1 : 0;
+          w[a][b][o] = a > 0 ? 1 : 0;
           continue;
         }
-        const double p = opens ? opening : answering;
-        w[a][b][opens] = p * w[a][b - 1][0] + (1 - p) * w[a - 1][b][1];
+        const double p = o ? opening : answering;
+        w[a][b][o] = p * w[a][b - 1][0] + (1 - p) * w[a - 1][b][1];
       }
-  return (w[points][points][0] + w[points][points][1]) / 2;
+  return w[points][points][opens ? 1 : 0];
 }
 
 // At two seats a round is won by one seat and lost by the other, so the
@@ -168,10 +169,12 @@ TEST(GameResponse, IsTheRoundsBestResponseOverAGameAtTwoSeats) {
   for (const TPolicy* against : {&standard, &two}) {
     const std::vector<const TPolicy*> bySeats(kMaxSeats + 1, against);
     const TBestResponse round = BestResponse(*against, 2);
-    for (int points : {1, 3, 5})
-      EXPECT_NEAR(GameResponse(bySeats, 2, points),
-                  TwoSeatGame(1 - round.loseWhenOpening[0], 1 - round.loseWhenOpening[1], points),
-                  1e-5);
+    const double opening = 1 - round.loseWhenOpening[0], answering = 1 - round.loseWhenOpening[1];
+    for (int points : {1, 3, 5}) {
+      const std::vector<double> game = GameResponse(bySeats, 2, points);
+      EXPECT_NEAR(game[0], TwoSeatGame(opening, answering, points, true), 1e-5);
+      EXPECT_NEAR(game[1], TwoSeatGame(opening, answering, points, false), 1e-5);
+    }
   }
 }
 

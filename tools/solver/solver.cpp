@@ -682,7 +682,8 @@ TExactResponse ExactResponse(const TPolicy& pol, int seats, const std::vector<do
   return out;
 }
 
-double GameResponse(const std::vector<const TPolicy*>& bySeats, int seats, int points) {
+std::vector<double> GameResponse(const std::vector<const TPolicy*>& bySeats, int seats,
+                                 int points) {
   const int n = std::clamp(seats, kMinSeats, kMaxSeats);
   // win[score]: seat 0's best chance of winning the game from a score (each
   // seat's points, seat 0 first), by the seat that opens the next round.
@@ -719,10 +720,7 @@ double GameResponse(const std::vector<const TPolicy*>& bySeats, int seats, int p
     for (int j = 0; j < m; ++j) out[live[j]] = 1 - round.loseWhenOpening[j];
     return win.emplace(score, out).first->second;
   };
-  const std::vector<double>& start = solve(std::vector<int>(n, points));
-  double sum = 0;
-  for (double x : start) sum += x / n;
-  return sum;
+  return solve(std::vector<int>(n, points));
 }
 
 TPolicy BestResponsePolicy(const TPolicy& others, int seats) {

@@ -131,11 +131,12 @@ TExactResponse ExactResponse(const TPolicy& others, int seats);
 TExactResponse ExactResponse(const TPolicy& others, int seats, const std::vector<double>& cost);
 
 // Seat 0's best chance of winning a whole game of seats seats from points
-// each, against *bySeats[k] played with k seats in play, averaged over the
-// seat that opens the game: at every score the exact response to the
-// round, each seat's losing the point valued by the game from the score it
-// leaves. No strategy wins more.
-double GameResponse(const std::vector<const TPolicy*>& bySeats, int seats, int points = 5);
+// each, against *bySeats[k] played with k seats in play, by the seat that
+// opens the game: at every score the exact response to the round, each
+// seat's losing the point valued by the game from the score it leaves. No
+// strategy wins more.
+std::vector<double> GameResponse(const std::vector<const TPolicy*>& bySeats, int seats,
+                                 int points = 5);
 
 // The best response without blind raises, written as a policy.
 TPolicy BestResponsePolicy(const TPolicy& others, int seats);
