@@ -10,8 +10,8 @@
 // among strong computers) the best of a search over families of simple
 // strategies, played --search games each from named starts and --restarts
 // random ones (the best few again with --games), beside the solver's
-// responses. Then how each computer plays: challenges per
-// turn, the share of right challenges, bluffs per call, rounds and turns per
+// responses, and the share the exact response to whole games would win. Then how each computer
+// plays: challenges per turn, the share of right challenges, bluffs per call, rounds and turns per
 // game. --seats K measures that table size only.
 
 #include <algorithm>
@@ -512,6 +512,13 @@ int main(int argc, char** argv) {
                 tracking[seats].AverageLoss(), 1.0 / seats);
     tracker.name = "solver's exact response (raising blind too)";
     PrintShare(tracker.name, Play(Against(tracker, kStrong, seats), games, seed));
+    // The game's exact response uses the score too; computed, not played.
+    std::vector<const solver::TPolicy*> bySeats;
+    for (const solver::TPolicy& t : tables) bySeats.push_back(&t);
+    double game = 0;
+    for (double x : solver::GameResponse(bySeats, seats)) game += x / seats;
+    std::printf("Games won by the exact response to whole games, using the score (solver): %.4f\n",
+                game);
     learner.name = "solver's learnt response (exact at two seats)";
     PrintShare(learner.name, Play(Against(learner, kStrong, seats), games, seed));
     const std::vector<TRule> found = SearchRules(seats, search, restarts, seed + 1);
