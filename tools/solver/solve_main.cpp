@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
       for (double l : {0.0, 0.03, 0.1, 0.2, 0.3, 0.4}) {
         char name[40];
         std::snprintf(name, sizeof name, "share %.2f", l);
-        Report(name, r.seats, Solve({r.seats, r.iterations, r.threshold, l, r.blind}), standard);
+        Report(name, r.seats, Solve({r.seats, r.iterations, r.threshold, l, r.blind, r.tremble}),
+               standard);
       }
     }
     tables.push_back(Quantise(Shipped(r), 1000));
@@ -135,8 +136,9 @@ int main(int argc, char** argv) {
       char line[200];
       std::snprintf(line, sizeof line,
                     "\n// %d seats: %d iterations, shares below %g dropped, the standard "
-                    "computer's policy at the other seats in %g of the rounds.",
-                    r.seats, r.iterations, r.threshold, r.standardShare);
+                    "computer's policy at the other seats in %g of the rounds, %g of their "
+                    "choices at random in the rest.",
+                    r.seats, r.iterations, r.threshold, r.standardShare, r.tremble);
       comment += line;
     }
     comment += "\n";

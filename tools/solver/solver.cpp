@@ -379,6 +379,32 @@ double TPolicy::Throws(int a, int p, int c) const {
   return std::max(go, 0.0);
 }
 
+namespace {
+
+// out = (1 - share) pol + share at random: facing a call, doubt, throw and
+// (if blind) each raise alike; after a throw, each call alike.
+void Tremble(const TPolicy& pol, double share, bool blind, TPolicy& out) {
+  out = pol;
+  for (int a = 0; a < S; ++a)
+    for (int p = 0; p < S; ++p)
+      for (int c = 1; c < kRanks; ++c) {
+        if (!IsResponderState(a, p, c)) continue;
+        const double each = share / (blind ? 2 + kRanks - c : 2);
+        out.Doubt(a, p, c) = (1 - share) * pol.Doubt(a, p, c) + each;
+        for (int r = c + 1; blind && r <= kRanks; ++r)
+          out.Blind(a, p, c, r) = (1 - share) * pol.Blind(a, p, c, r) + each;
+      }
+  for (int p = 0; p < S; ++p)
+    for (int c = 0; c < S; ++c) {
+      if (!IsCallerState(p, c)) continue;
+      for (int t = 1; t <= kRanks; ++t)
+        for (int r = c + 1; r <= kRanks; ++r)
+          out.Call(p, c, t, r) = (1 - share) * pol.Call(p, c, t, r) + share / (kRanks - c);
+    }
+}
+
+}  // namespace
+
 TPolicy Solve(const TSolveOptions& options) {
   const int n = std::clamp(options.seats, kMinSeats, kMaxSeats);
   const TPolicy standard = StandardPolicy();
@@ -386,12 +412,15 @@ TPolicy Solve(const TSolveOptions& options) {
   TLearner learner(options.blind);
   TRound round(n);
   round.ownBlind = options.blind;
+  TPolicy trembled;
   for (int it = 1; it <= options.iterations; ++it) {
     learner.Current();
     const double weight = it;
     const TPolicy* pol[kMaxSeats];
     if (model < 1) {
-      for (int j = 0; j < n; ++j) pol[j] = &learner.cur;
+      pol[0] = &learner.cur;
+      if (options.tremble > 0) Tremble(learner.cur, options.tremble, options.blind, trembled);
+      for (int j = 1; j < n; ++j) pol[j] = options.tremble > 0 ? &trembled : &learner.cur;
       round.Values(pol);
       round.Reach(pol);
       round.Learn(learner, 1 - model, weight);

@@ -70,6 +70,9 @@ struct TSolveOptions {
   double standardShare = 0;
   // Whether the policy may raise without throwing.
   bool blind = false;
+  // Share of the other seats' choices, in self-play, made at random, so that
+  // the learner meets every state and answers each as well as it can.
+  double tremble = 0;
 };
 // CFR+ for one seat, the others playing its current policy (or the standard
 // one); deterministic.

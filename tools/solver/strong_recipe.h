@@ -14,17 +14,18 @@ struct TRecipe {
   double threshold;
   double standardShare;  // see TSolveOptions
   bool blind;            // whether it may raise without throwing
+  double tremble;        // see TSolveOptions
 };
 
 inline constexpr TRecipe kShippedRecipes[kMaxSeats - kMinSeats + 1] = {
-    {2, 4000, 0.002, 0.03, false},
-    {3, 3000, 0.002, 0.2, true},
-    {4, 3000, 0.002, 0.2, true},
+    {2, 4000, 0.002, 0.03, false, 0},
+    {3, 3000, 0.002, 0.2, true, 0.02},
+    {4, 3000, 0.002, 0.2, true, 0.02},
 };
 
 inline TPolicy Shipped(const TRecipe& recipe) {
-  return Solve(
-      {recipe.seats, recipe.iterations, recipe.threshold, recipe.standardShare, recipe.blind});
+  return Solve({recipe.seats, recipe.iterations, recipe.threshold, recipe.standardShare,
+                recipe.blind, recipe.tremble});
 }
 
 }  // namespace vorlik::solver
