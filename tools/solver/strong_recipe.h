@@ -20,7 +20,7 @@ struct TRecipe {
 inline constexpr TRecipe kShippedRecipes[kMaxSeats - kMinSeats + 1] = {
     {2, 4000, 0.002, 0.03, false, 0},
     {3, 3000, 0.002, 0.2, true, 0.02},
-    {4, 3000, 0.002, 0.2, true, 0.02},
+    {4, 3000, 0.002, 0.2, true, 0},
 };
 
 inline TPolicy Shipped(const TRecipe& recipe) {
