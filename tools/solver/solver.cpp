@@ -170,7 +170,6 @@ struct TLearner {
           packed[0] = avg[0];
           packed[1] = avg[kThrowSlot];
           for (int r = c + 1; r <= kRanks; ++r) packed[2 + r - c - 1] = avg[1 + r];
-          if (packed[0] + packed[1] <= 0 && !blind) continue;
           double sum = 0;
           for (int k = 0; k < Slots(c); ++k) sum += packed[k];
           if (sum <= 0) continue;
