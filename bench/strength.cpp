@@ -432,7 +432,7 @@ std::vector<TRule> SearchRules(int seats, long games, int restarts, std::uint32_
 
 int main(int argc, char** argv) {
   long games = 400000, search = 20000;
-  int only = 0, restarts = 10;
+  int only = 0, restarts = 12;
   std::uint32_t seed = 20261224;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--games") && i + 1 < argc) {
