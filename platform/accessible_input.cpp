@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -16,6 +17,9 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QValidator>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/input.h"
 
@@ -436,7 +440,54 @@ QAccessibleInterface* InputFactory(const QString& className, QObject* object) {
   return nullptr;
 }
 
+// The widget whose state change is told later, while its state is set.
+const QObject* settingNow = nullptr;
+
+void TellLater(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::StateChanged && event->object() == settingNow) return;
+  // Anything else is told as usual.
+  const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(self);
+}
+
+struct TTold {
+  QPointer<QWidget> Widget;
+  bool Enabled;  // as last told
+};
+std::vector<TTold> untold;
+
+void TellEnabledStates() {
+  for (const TTold& t : std::exchange(untold, {})) {
+    if (!t.Widget || t.Widget->isEnabled() == t.Enabled) continue;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(t.Widget.data(), changed);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
 }  // namespace
+
+void SetEnabledTold(QWidget* w, bool enabled) {
+  if (!w || w->isEnabled() == enabled) {
+    if (w) w->setEnabled(enabled);
+    return;
+  }
+  const bool known = std::any_of(untold.begin(), untold.end(),
+                                 [w](const TTold& t) { return t.Widget == w; });
+  if (!known) {
+    if (untold.empty())
+      QMetaObject::invokeMethod(QCoreApplication::instance(), &TellEnabledStates,
+                                Qt::QueuedConnection);
+    untold.push_back({w, w->isEnabled()});
+  }
+  settingNow = w;
+  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&TellLater);
+  w->setEnabled(enabled);
+  QAccessible::installUpdateHandler(before);
+  settingNow = nullptr;
+}
 
 void InstallAccessibleInput() {
   QAccessible::installFactory(InputFactory);

@@ -21,6 +21,13 @@ QString StripAmp(const QString& text);
 // from now on. GuardInput does it.
 void InstallAccessibleInput();
 
+// Sets a widget's enabled state and tells assistive technologies of the
+// change once an event loop (or a wait) runs next, and only if the state
+// then differs from the one last told: a handler that switches a row of
+// controls on and off tells the net change, not a storm that makes a screen
+// reader drop what matters. Reads answer the true state meanwhile.
+void SetEnabledTold(QWidget* w, bool enabled);
+
 // Any widget as Qt shows it, but giving it the focus is input. The base for
 // the program's own interfaces of widgets.
 class TWidgetAccessible : public QAccessibleWidget {

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/calls.h"
 #include "core/table.h"
@@ -19,10 +21,11 @@ namespace vorlik {
 
 namespace {
 
-constexpr int kTopParts = 8;  // the parts that are direct children of the table
+constexpr int kTopParts = 9;  // the parts that are direct children of the table
 constexpr TTablePart kTop[kTopParts] = {
-    TTablePart::Turn,       TTablePart::Die1,    TTablePart::Die2,   TTablePart::Call,
-    TTablePart::Scoreboard, TTablePart::Outcome, TTablePart::Winner, TTablePart::Look};
+    TTablePart::Turn,    TTablePart::Die1,   TTablePart::Die2, TTablePart::Call,
+    TTablePart::Scoreboard, TTablePart::Outcome, TTablePart::Winner, TTablePart::Look,
+    TTablePart::News};
 
 int Index(TTablePart part) {
   return static_cast<int>(part);
@@ -41,15 +44,30 @@ QString FromUtf8(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A button's caption as a screen reader reads it: without mnemonic marks.
 // The faces the person to act looked at, as told to them alone.
 QString YourDice(const int faces[2]) {
   return QCoreApplication::translate("TTableAccess", "Your dice: %1 and %2")
       .arg(QString::number(faces[0]), QString::number(faces[1]));
 }
 
+// A button's caption as a screen reader reads it: without mnemonic marks.
 QString Caption(const QPushButton* button) {
   return plat::StripAmp(button->text());
+}
+
+// Who hears a face: everybody at the table, or one seat alone.
+constexpr int kRoom = -1;
+
+// The one rule of what the read-out may tell of a die's face, 0 for nothing:
+// the room hears a face while it is drawn face up; a seat hears its own dice
+// when its screen reader asks, once it has thrown and while it is to act.
+// Hidden dice reach nobody else.
+int FaceToTell(int die, int observer) {
+  if (Table.Show[die] == dsFace) return Table.Die[die];
+  if (observer == kRoom || !Table.Running || observer != Table.Current ||
+      Table.Kind[observer] != skHuman || Table.Show[die] != dsHidden)
+    return 0;
+  return Table.Die[die];
 }
 
 // Where the scoreboard draws seat i's column.
@@ -186,8 +204,11 @@ QAccessible::Role TPartAccessible::role() const {
       return QAccessible::Grouping;
     case TTablePart::Outcome:
     case TTablePart::Winner:
-    case TTablePart::Look:
       return QAccessible::AlertMessage;
+    // Screen readers speak a notification as it shows.
+    case TTablePart::Look:
+    case TTablePart::News:
+      return QAccessible::Notification;
     default:
       return QAccessible::StaticText;
   }
@@ -200,17 +221,14 @@ QAccessible::State TPartAccessible::state() const {
   return state;
 }
 
-// Show Dice: its press looks at the dice for a screen reader, and its
-// description carries the faces while its holder sees them.
+// Show Dice: its press looks at the dice for a screen reader. The faces come
+// as the look's notification, never as the button's description: Qt 6.4.2
+// sends a description change with the object in place of the text, which
+// makes Orca 43 drop the event, and a description kept in a reader's cache
+// could tell them later to somebody else.
 class TShowDiceAccessible final : public plat::TButtonAccessible {
  public:
   using TButtonAccessible::TButtonAccessible;
-
-  QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Description) return TButtonAccessible::text(t);
-    const TForm1* form = Form();
-    return form ? form->TableAccess().ShowDiceDescription() : QString();
-  }
 
  protected:
   void Press() override {
@@ -257,11 +275,26 @@ void TTableAccess::TableDrawn() {
   picture_.TableDrawn = true;
   for (int i = 0; i < 2; ++i) {
     picture_.Show[i] = Table.Show[i];
-    picture_.Face[i] = Table.Show[i] == dsFace ? Table.Die[i] : 0;
+    picture_.Face[i] = FaceToTell(i, kRoom);
     picture_.Die[i] = QRect(Table.DieX[i], Table.DieY[i], kDieSize, kDieSize);
   }
   picture_.CallRank = Table.CallRank;
   UpdateLook();
+  // A higher call is the call of whoever was to act when the table was last
+  // drawn. Both dice face up over a call, with Show Dice off, are a reveal.
+  if (Table.Running && picture_.CallRank > before.CallRank && picture_.CallRank <= kRankCount)
+    AddNews(QCoreApplication::translate("TTableAccess", "%1 calls %2.")
+                .arg(FromUtf8(Table.Name[actor_]),
+                     Caption(form_.Button(ButtonOfRank(picture_.CallRank)))));
+  const bool revealed =
+      picture_.Show[0] == dsFace && picture_.Show[1] == dsFace && !picture_.ShowDiceEnabled;
+  const bool wasRevealed = before.Show[0] == dsFace && before.Show[1] == dsFace &&
+                           !before.ShowDiceEnabled && before.TableDrawn;
+  revealing_ = Table.Running && revealed && picture_.CallRank > 0;
+  if (revealing_ && !wasRevealed)
+    AddNews(QCoreApplication::translate("TTableAccess", "%1 doubts the call.")
+                .arg(FromUtf8(Table.Name[Table.Current])));
+  actor_ = Table.Current;
   Announce(before);
 }
 
@@ -275,6 +308,8 @@ void TTableAccess::ScoreboardDrawn() {
   picture_.Current = Table.Current;
   UpdateLook();
   Announce(before);
+  // The turn is told with the next notification.
+  if (Table.Running && Table.Current != toldTurn_) AddNews({});
 }
 
 void TTableAccess::Repainted() {
@@ -299,6 +334,9 @@ void TTableAccess::ChallengeStarted(bool liar, int seat) {
   picture_.Revealed[0] = Table.Die[0];
   picture_.Revealed[1] = Table.Die[1];
   Announce(before, TTablePart::Outcome);
+  AddNews(TextOf(picture_, TTablePart::Outcome));
+  // The points follow the outcome, as they stand when it is told.
+  pointsAt_ = static_cast<int>(news_.size());
 }
 
 void TTableAccess::ChallengeEnded() {
@@ -314,6 +352,10 @@ void TTableAccess::WinnerShown() {
     if (IsLive(i)) picture_.WinnerSeat = i;
   picture_.WinnerName = Table.Name[picture_.WinnerSeat];
   Announce(before, TTablePart::Winner);
+  // Told before the box opens, not after it closes.
+  AddNews(TextOf(picture_, TTablePart::Winner));
+  TellNews();
+  toldTurn_ = -1;
 }
 
 void TTableAccess::WinnerHidden() {
@@ -326,11 +368,11 @@ bool TTableAccess::DiceLooked() {
   const TPicture before = picture_;
   UpdateLook();
   const bool thrown = Table.Show[0] == dsHidden && Table.Show[1] == dsHidden;
-  if (!Table.Running || Table.Kind[Table.Current] != skHuman || !thrown ||
-      !form_.Button(kShowButton)->isEnabled())
-    return false;
-  picture_.Looked[0] = Table.Die[0];
-  picture_.Looked[1] = Table.Die[1];
+  if (!thrown || !form_.Button(kShowButton)->isEnabled()) return false;
+  const int faces[2] = {FaceToTell(0, Table.Current), FaceToTell(1, Table.Current)};
+  if (!faces[0] || !faces[1]) return false;
+  picture_.Looked[0] = faces[0];
+  picture_.Looked[1] = faces[1];
   picture_.LookedSeat = Table.Current;
   // Told again at every press, even when nothing changed.
   Announce(before, TTablePart::Look);
@@ -344,17 +386,6 @@ void TTableAccess::UpdateLook() {
                            Table.Kind[Table.Current] == skHuman && picture_.ShowDiceEnabled &&
                            Table.Show[0] != dsCleared;
   if (!stillToCall) picture_.Looked[0] = picture_.Looked[1] = 0;
-}
-
-QString TTableAccess::ShowDiceDescription() const {
-  return ShowDiceDescriptionOf(picture_);
-}
-
-QString TTableAccess::ShowDiceDescriptionOf(const TPicture& p) {
-  if (!p.ShowDiceEnabled) return {};
-  const int* faces = p.Looked[0] ? p.Looked : p.Face[0] && p.Face[1] ? p.Face : nullptr;
-  if (!faces) return {};
-  return YourDice(faces);
 }
 
 QString TTableAccess::Name() const {
@@ -389,6 +420,7 @@ QRect TTableAccess::Rect(TTablePart part) const {
     case TTablePart::Winner:
       return SeatColumn(p.WinnerSeat, 360, 420);
     case TTablePart::Scoreboard:
+    case TTablePart::News:
       return QRect(QPoint(13, 349), QPoint(616, 425));
     default:
       return SeatColumn(SeatOf(part), 360, 400);
@@ -409,6 +441,8 @@ bool TTableAccess::ShownIn(const TPicture& p, TTablePart part) {
       return p.WinnerShown;
     case TTablePart::Look:
       return p.Looked[0] != 0;
+    case TTablePart::News:
+      return !p.News.isEmpty();
     case TTablePart::Turn:
     case TTablePart::Scoreboard:
       return true;
@@ -459,6 +493,8 @@ QString TTableAccess::TextOf(const TPicture& p, TTablePart part) const {
       if (p.Looked[0] == 0)
         return QCoreApplication::translate("TTableAccess", "Your dice are face down");
       return YourDice(p.Looked);
+    case TTablePart::News:
+      return p.News;
     default: {
       const int seat = SeatOf(part);
       if (!p.Seated[seat])
@@ -488,6 +524,8 @@ void TTableAccess::Announce(const TPicture& before, std::optional<TTablePart> al
   if (!table) return;
   for (int i = 0; i < kTablePartCount; ++i) {
     const auto part = static_cast<TTablePart>(i);
+    // Told by TellNews alone, which shows it anew for every event.
+    if (part == TTablePart::News) continue;
     QAccessibleInterface* iface = table->Part(part);
     if (TextOf(before, part) != TextOf(picture_, part)) Send(iface, QAccessible::NameChanged);
     const bool was = ShownIn(before, part);
@@ -501,11 +539,52 @@ void TTableAccess::Announce(const TPicture& before, std::optional<TTablePart> al
   }
   if (DescriptionOf(before) != DescriptionOf(picture_))
     Send(table, QAccessible::DescriptionChanged);
-  // Show Dice keeps the focus while its holder looks: its description speaks.
-  if (ShowDiceDescriptionOf(before) != ShowDiceDescriptionOf(picture_))
-    if (QAccessibleInterface* show =
-            QAccessible::queryAccessibleInterface(form_.Button(kShowButton)))
-      Send(show, QAccessible::DescriptionChanged);
+}
+
+void TTableAccess::AddNews(const QString& sentence) {
+  if (!sentence.isEmpty()) news_ << sentence;
+  if (newsPosted_) return;
+  newsPosted_ = true;
+  // Posted, so that what one handler draws is told once, in one utterance,
+  // as soon as it returns to an event loop or waits.
+  QMetaObject::invokeMethod(&poster_, [this] { TellNews(); }, Qt::QueuedConnection);
+}
+
+void TTableAccess::TellNews() {
+  newsPosted_ = false;
+  QStringList sentences = std::exchange(news_, {});
+  if (pointsAt_ >= 0) {
+    QStringList points;
+    for (int i = 0; i < kSeats; ++i)
+      if (Table.Kind[i] != skNone)
+        points << QStringLiteral("%1 %2").arg(FromUtf8(Table.Name[i]),
+                                              QString::number(Table.Points[i]));
+    sentences.insert(std::min<qsizetype>(pointsAt_, sentences.size()),
+                     QCoreApplication::translate("TTableAccess", "Points: %1.")
+                         .arg(points.join(QStringLiteral(", "))));
+    pointsAt_ = -1;
+  }
+  // Nobody is to act while the dice are shown, nor once the winner's box
+  // has ended the game.
+  const bool toAct = Table.Running && !revealing_ && !picture_.WinnerShown &&
+                     Table.Kind[Table.Current] != skNone;
+  if (toAct && (Table.Current != toldTurn_ || !sentences.isEmpty()))
+    sentences << QCoreApplication::translate("TTableAccess", "%1 to act")
+                         .arg(FromUtf8(Table.Name[Table.Current])) +
+                     u'.';
+  if (toAct)
+    toldTurn_ = Table.Current;
+  else if (!revealing_)
+    toldTurn_ = -1;
+  if (sentences.isEmpty()) return;
+  picture_.News = sentences.join(u' ');
+  if (!QAccessible::isActive()) return;
+  auto* table =
+      dynamic_cast<TTableAccessible*>(QAccessible::queryAccessibleInterface(&form_.ClientArea()));
+  if (!table) return;
+  QAccessibleInterface* news = table->Part(TTablePart::News);
+  Send(news, QAccessible::NameChanged);
+  Send(news, QAccessible::ObjectShow);
 }
 
 }  // namespace vorlik

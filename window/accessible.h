@@ -6,10 +6,14 @@
 // only while the die is drawn face up, so hidden dice can never be read, or
 // while a screen reader has looked at them for the person to act, until the
 // call: Show Dice's accessible press tells that person the faces without
-// showing them to the room.
+// showing them to the room. What happens at the table (a call, a challenge
+// and its outcome, the points, the winner, whose turn it is) is told as one
+// notification for each event, once the core has drawn it.
 
+#include <QObject>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -32,8 +36,9 @@ enum class TTablePart {
   Outcome,
   Winner,
   Look,  // the faces told to the person to act, from the press to the call
+  News,  // the last event told, a notification
 };
-inline constexpr int kTablePartCount = 12;
+inline constexpr int kTablePartCount = 13;
 
 class TTableAccess {
  public:
@@ -52,9 +57,9 @@ class TTableAccess {
   // Show Dice's accessible press: tells the faces to the person to act, if
   // that person has thrown and not yet called. True if it told them.
   bool DiceLooked();
-  // Show Dice's description: the faces while its holder sees them (the mouse
-  // holds it, or a screen reader looked), else empty.
-  QString ShowDiceDescription() const;
+  // Tells what happened since the last notification now, as one utterance;
+  // the table does it by itself from the event loop (also during a wait).
+  void TellNews();
 
   QString Name() const;
   // The turn, the standing call and the dice in one line.
@@ -86,21 +91,34 @@ class TTableAccess {
     bool ShowDiceEnabled = false;
     int Looked[2] = {0, 0};  // 0 unless told to the person to act
     int LookedSeat = 0;
+    QString News;  // the last notification
   };
 
   QString TextOf(const TPicture& p, TTablePart part) const;
   static bool ShownIn(const TPicture& p, TTablePart part);
   QString DescriptionOf(const TPicture& p) const;
-  static QString ShowDiceDescriptionOf(const TPicture& p);
   // What the table says of the person's look, as it stands now: a look
   // lasts while that person may still call.
   void UpdateLook();
   // Tells the screen reader what changed since before; an alert part is
   // announced even when its text stayed the same.
   void Announce(const TPicture& before, std::optional<TTablePart> alert = std::nullopt) const;
+  // Adds a sentence to the next notification, which the event loop sends.
+  void AddNews(const QString& sentence);
 
   const TForm1& form_;
   TPicture picture_;
+  // The seat to act when the table was last drawn: who makes the next call.
+  int actor_ = 0;
+  // While the table shows the dice of a challenge.
+  bool revealing_ = false;
+  // The sentences not told yet, and where the points go: after an outcome.
+  QStringList news_;
+  int pointsAt_ = -1;
+  // The seat whose turn was last told; -1 when none.
+  int toldTurn_ = -1;
+  bool newsPosted_ = false;
+  QObject poster_;
 };
 
 }  // namespace vorlik

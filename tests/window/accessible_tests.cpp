@@ -19,7 +19,7 @@ namespace {
 
 // The parts of the table in the order they are its children; the seats are
 // the scoreboard's children.
-enum Part { kTurn, kDie1, kDie2, kCall, kScoreboard, kOutcome, kWinner, kLook, kParts };
+enum Part { kTurn, kDie1, kDie2, kCall, kScoreboard, kOutcome, kWinner, kLook, kNews, kParts };
 
 struct Read {
   std::string Name;

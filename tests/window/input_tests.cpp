@@ -342,20 +342,18 @@ TEST_F(InputTest, ShowDiceTellsThePersonToActOnly) {
   random.script = {4, 1, 0, 0, 100, 0};  // faces 5 and 2
   QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
   EXPECT_FALSE(LookShown());
-  EXPECT_TRUE(ShowDiceDescription().isEmpty());
 
   Press(form->Button(kShowButton));
   Settle();
   EXPECT_TRUE(LookShown());
   EXPECT_EQ(Look(), "Your dice: 5 and 2");
-  EXPECT_EQ(ShowDiceDescription(), "Your dice: 5 and 2");
+  EXPECT_TRUE(ShowDiceDescription().isEmpty()) << "a reader's cache could keep the faces";
   EXPECT_EQ(Table.Show[0], dsHidden) << "the room saw the dice";
   EXPECT_FALSE(form->Button(kThrowButton)->isEnabled()) << "throwing again after a look";
 
   QTest::mouseClick(form->Button(ButtonOfRank(6)), Qt::LeftButton);
   EXPECT_FALSE(LookShown());
   EXPECT_FALSE(Look().contains(u'5'));
-  EXPECT_TRUE(ShowDiceDescription().isEmpty());
   EXPECT_TRUE(form->Button(kThrowButton)->isEnabled());
 
   // A computer's thrown dice are never told, even with Show Dice enabled.
@@ -364,19 +362,21 @@ TEST_F(InputTest, ShowDiceTellsThePersonToActOnly) {
   Press(form->Button(kShowButton));
   Settle();
   EXPECT_FALSE(LookShown());
-  EXPECT_TRUE(ShowDiceDescription().isEmpty());
 }
 
-// While the mouse holds Show Dice its description carries the faces.
-TEST_F(InputTest, ShowDiceHeldByTheMouseDescribesTheFaces) {
+// While the mouse holds Show Dice the dice themselves read face up, for the
+// room sees them; nothing is announced as a look.
+TEST_F(InputTest, ShowDiceHeldByTheMouseShowsTheFacesToAll) {
   StartTable({skHuman, skHuman});
   random.script = {2, 5, 0, 0, 100, 0};  // faces 3 and 6
   QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  QAccessibleInterface* die1 = Iface(&form->ClientArea())->child(1);
   QTest::mousePress(form->Button(kShowButton), Qt::LeftButton);
-  EXPECT_EQ(ShowDiceDescription(), "Your dice: 3 and 6");
+  EXPECT_EQ(die1->text(QAccessible::Name), "Die 1: 3");
   QTest::mouseRelease(form->Button(kShowButton), Qt::LeftButton);
-  EXPECT_TRUE(ShowDiceDescription().isEmpty());
+  EXPECT_EQ(die1->text(QAccessible::Name), "Die 1: face down");
   EXPECT_FALSE(LookShown()) << "the mouse's look is not announced";
+  EXPECT_TRUE(ShowDiceDescription().isEmpty());
 }
 
 }  // namespace
