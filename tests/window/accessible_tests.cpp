@@ -164,6 +164,46 @@ TEST_F(AccessibleTest, RoundAsTheScreenReaderFollowsIt) {
             (Read{"Sorry! Seat1 loses a point. The dice were 5 and 2.", false}));
 }
 
+// What happens is told as one notification for each event, once the core
+// has drawn it: the turn, each call with its caller, the challenge with its
+// outcome and the points, the winner instead of a turn. Hidden faces never.
+TEST_F(AccessibleTest, NewsTellsEachEventOnce) {
+  const auto news = [this] {
+    QCoreApplication::processEvents();
+    return PartRead(kNews);
+  };
+  EXPECT_EQ(PartIface(kNews)->role(), QAccessible::Notification);
+  EXPECT_FALSE(news().Shown);
+  StartTable({skHuman, skHuman});
+  EXPECT_EQ(news(), (Read{"Seat0 to act.", true}));
+  random.script = {4, 1, 0, 0, 100, 0};  // faces 5 and 2
+  QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  EXPECT_EQ(news().Name, "Seat0 to act.") << "a throw is no news";
+  QTest::mouseClick(form->Button(ButtonOfRank(7)), Qt::LeftButton);  // "52", the truth
+  EXPECT_EQ(news(), (Read{"Seat0 calls 52. Seat1 to act.", true}));
+  QTest::mouseClick(form->Button(kLiarButton), Qt::LeftButton);
+  EXPECT_EQ(news().Name,
+            "Seat1 doubts the call. Sorry! Seat1 loses a point. The dice were 5 and 2. "
+            "Points: Seat0 5, Seat1 4. Seat1 to act.");
+
+  // The last point: the winner, told while the box is up, and nobody to act.
+  Table.Points[1] = 1;
+  random.script = {2, 0, 0, 0, 100, 0};  // faces 3 and 1
+  QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  QTest::mouseClick(form->Button(ButtonOfRank(4)), Qt::LeftButton);  // "42": Seat1 lies
+  news();
+  std::string duringBox;
+  plat::SetMessageBoxHook([&](const std::string&, const std::string&, unsigned) {
+    duringBox = PartRead(kNews).Name;
+    return plat::IDOK;
+  });
+  QTest::mouseClick(form->Button(kLiarButton), Qt::LeftButton);
+  EXPECT_EQ(duringBox,
+            "Seat0 doubts the call. Liar! Seat1 loses a point. The dice were 3 and 1. "
+            "Points: Seat0 5, Seat1 0. Seat0 wins the game.");
+  EXPECT_EQ(news().Name, duringBox) << "told again after the box";
+}
+
 TEST_F(AccessibleTest, CallsReadAsTheirButtons) {
   StartTable({skHuman, skHuman});
   QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
