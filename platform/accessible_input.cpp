@@ -326,13 +326,21 @@ class TLineEditAccessible final : public TWidgetAccessible,
   }
 
   // QAccessibleTextInterface: the caret and the selection
-  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  // Adding a selection answers whether there is one: it is made at once, or
+  // refused while the program cannot take input (a wait, input held).
+  void addSelection(int start, int end) override { setSelection(selectionCount(), start, end); }
   void removeSelection(int index) override {
     if (index == 0) Caret([](QLineEdit& box) { box.deselect(); });
   }
   void setSelection(int index, int start, int end) override {
     if (index != 0) return;
-    Caret([start, end](QLineEdit& box) { box.setSelection(start, end - start); });
+    QLineEdit* box = &Box();
+    auto select = [box, start, end] { box->setSelection(start, end - start); };
+    // The bus adds a selection as the one after the last.
+    if (selectionCount() == 0)
+      InputNow(box, select);
+    else
+      Caret([select](QLineEdit&) { select(); });
   }
   void setCursorPosition(int position) override {
     Caret([position](QLineEdit& box) { box.setCursorPosition(position); });
@@ -490,6 +498,10 @@ void SetEnabledTold(QWidget* w, bool enabled) {
 }
 
 void InstallAccessibleInput() {
+  static bool installed = false;
+  if (installed || !QCoreApplication::instance()) return;
+  installed = true;
+  GuardInput();
   QAccessible::installFactory(InputFactory);
 }
 

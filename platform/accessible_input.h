@@ -18,7 +18,8 @@ namespace plat {
 QString StripAmp(const QString& text);
 
 // Installs the interfaces below for every button, menu and menu item made
-// from now on. GuardInput does it.
+// from now on, with the keyboard's rule (GuardInput). Once is enough; later
+// calls do nothing.
 void InstallAccessibleInput();
 
 // Sets a widget's enabled state and tells assistive technologies of the

@@ -13,7 +13,6 @@
 #include "core/calls.h"
 #include "core/table.h"
 #include "platform/accessible_input.h"
-#include "platform/input.h"
 #include "window/columns.h"
 #include "window/vorlik95.h"
 
@@ -263,7 +262,7 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 TTableAccess::TTableAccess(const TForm1& form) : form_(form) {
   static const bool installed = [] {
     // The platform's interfaces first, so that the table's come before them.
-    plat::GuardInput();
+    plat::InstallAccessibleInput();
     QAccessible::installFactory(TableFactory);
     return true;
   }();
