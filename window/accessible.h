@@ -5,8 +5,8 @@
 // accessibility interfaces and announces its changes. A die's face is kept
 // only while the die is drawn face up, so hidden dice can never be read, or
 // while a screen reader has looked at them for the person to act, until the
-// call: Show Dice's accessible press tells that person the faces without
-// showing them to the room. What happens at the table (a call, a challenge
+// call: Show Dice's accessible press, or its keys while a screen reader
+// runs, tells that person the faces without showing them to the room. What happens at the table (a call, a challenge
 // and its outcome, the points, the winner, whose turn it is) is told as one
 // notification for each event, once the core has drawn it.
 
@@ -57,10 +57,6 @@ class TTableAccess {
   // Show Dice's accessible press: tells the faces to the person to act, if
   // that person has thrown and not yet called. True if it told them.
   bool DiceLooked();
-  // Tells what happened since the last notification now, as one utterance;
-  // the table does it by itself from the event loop (also during a wait).
-  void TellNews();
-
   QString Name() const;
   // The turn, the standing call and the dice in one line.
   QString Description() const;
@@ -103,8 +99,11 @@ class TTableAccess {
   // Tells the screen reader what changed since before; an alert part is
   // announced even when its text stayed the same.
   void Announce(const TPicture& before, std::optional<TTablePart> alert = std::nullopt) const;
-  // Adds a sentence to the next notification, which the event loop sends.
+  // Adds a sentence to the next notification, which the event loop sends
+  // (also during a wait); an empty one only asks for the turn to be told.
   void AddNews(const QString& sentence);
+  // Tells what happened since the last notification now, as one utterance.
+  void TellNews();
 
   const TForm1& form_;
   TPicture picture_;
