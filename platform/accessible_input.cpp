@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QValidator>
 #include <algorithm>
@@ -465,6 +467,24 @@ struct TTold {
 };
 std::vector<TTold> untold;
 
+void TellEnabledStates();
+
+// The changes are told a moment later, so that those of handlers that follow
+// each other quickly (a round's end switching every call off, the next
+// throw switching them on) cancel out; and before the keyboard moves, so
+// that a control taking the focus is never announced in its old state.
+QTimer& TellTimer() {
+  static QTimer* timer = [] {
+    auto* t = new QTimer(QCoreApplication::instance());
+    t->setSingleShot(true);
+    t->setInterval(150);
+    QObject::connect(t, &QTimer::timeout, [] { TellEnabledStates(); });
+    QObject::connect(qApp, &QApplication::focusChanged, t, [] { TellEnabledStates(); });
+    return t;
+  }();
+  return *timer;
+}
+
 void TellEnabledStates() {
   for (const TTold& t : std::exchange(untold, {})) {
     if (!t.Widget || t.Widget->isEnabled() == t.Enabled) continue;
@@ -485,9 +505,7 @@ void SetEnabledTold(QWidget* w, bool enabled) {
   const bool known = std::any_of(untold.begin(), untold.end(),
                                  [w](const TTold& t) { return t.Widget == w; });
   if (!known) {
-    if (untold.empty())
-      QMetaObject::invokeMethod(QCoreApplication::instance(), &TellEnabledStates,
-                                Qt::QueuedConnection);
+    if (!TellTimer().isActive()) TellTimer().start();
     untold.push_back({w, w->isEnabled()});
   }
   settingNow = w;

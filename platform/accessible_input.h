@@ -23,10 +23,11 @@ QString StripAmp(const QString& text);
 void InstallAccessibleInput();
 
 // Sets a widget's enabled state and tells assistive technologies of the
-// change once an event loop (or a wait) runs next, and only if the state
-// then differs from the one last told: a handler that switches a row of
-// controls on and off tells the net change, not a storm that makes a screen
-// reader drop what matters. Reads answer the true state meanwhile.
+// change a moment later from the event loop (at once when the focus moves),
+// and only if the state then differs from the one last told: handlers that
+// switch a row of controls on and off tell the net change, not storms that
+// make a screen reader drop what matters. Reads answer the true state
+// meanwhile.
 void SetEnabledTold(QWidget* w, bool enabled);
 
 // Any widget as Qt shows it, but giving it the focus is input. The base for

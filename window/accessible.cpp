@@ -20,11 +20,12 @@ namespace vorlik {
 
 namespace {
 
-constexpr int kTopParts = 9;  // the parts that are direct children of the table
+// The parts that are direct children of the table, before the notifications.
+constexpr int kTopParts = 8;
 constexpr TTablePart kTop[kTopParts] = {
-    TTablePart::Turn,    TTablePart::Die1,   TTablePart::Die2, TTablePart::Call,
-    TTablePart::Scoreboard, TTablePart::Outcome, TTablePart::Winner, TTablePart::Look,
-    TTablePart::News};
+    TTablePart::Turn,       TTablePart::Die1,    TTablePart::Die2,   TTablePart::Call,
+    TTablePart::Scoreboard, TTablePart::Outcome, TTablePart::Winner, TTablePart::Look};
+constexpr int kNewsKept = TTableAccess::kNewsKept;
 
 int Index(TTablePart part) {
   return static_cast<int>(part);
@@ -81,7 +82,9 @@ class TTableAccessible;
 // the scoreboard.
 class TPartAccessible final : public QAccessibleInterface {
  public:
-  TPartAccessible(TTableAccessible& table, TTablePart part) : table_(table), part_(part) {}
+  // slot: which of the notifications kept, for the part News.
+  TPartAccessible(TTableAccessible& table, TTablePart part, int slot = 0)
+      : table_(table), part_(part), slot_(slot) {}
 
   bool isValid() const override;
   QObject* object() const override { return nullptr; }
@@ -101,6 +104,7 @@ class TPartAccessible final : public QAccessibleInterface {
  private:
   TTableAccessible& table_;
   TTablePart part_;
+  int slot_;
 };
 
 // The client area: the parts of the table, then the 24 buttons.
@@ -112,9 +116,15 @@ class TTableAccessible final : public plat::TWidgetAccessible {
       ids_[static_cast<std::size_t>(i)] =
           QAccessible::registerAccessibleInterface(parts_[static_cast<std::size_t>(i)]);
     }
+    for (int i = 0; i < kNewsKept; ++i) {
+      news_[static_cast<std::size_t>(i)] = new TPartAccessible(*this, TTablePart::News, i);
+      newsIds_[static_cast<std::size_t>(i)] =
+          QAccessible::registerAccessibleInterface(news_[static_cast<std::size_t>(i)]);
+    }
   }
   ~TTableAccessible() override {
     for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+    for (QAccessible::Id id : newsIds_) QAccessible::deleteAccessibleInterface(id);
   }
 
   // Null while the window is being destroyed.
@@ -123,6 +133,7 @@ class TTableAccessible final : public plat::TWidgetAccessible {
     return form ? &form->TableAccess() : nullptr;
   }
   TPartAccessible* Part(TTablePart part) const { return parts_[static_cast<std::size_t>(part)]; }
+  TPartAccessible* News(int slot) const { return news_[static_cast<std::size_t>(slot)]; }
   QPoint ToScreen(const QRect& r) const { return widget()->mapToGlobal(r.topLeft()); }
 
   QString text(QAccessible::Text t) const override {
@@ -131,17 +142,22 @@ class TTableAccessible final : public plat::TWidgetAccessible {
     if (access && t == QAccessible::Description) return access->Description();
     return QAccessibleWidget::text(t);
   }
-  int childCount() const override { return kTopParts + QAccessibleWidget::childCount(); }
+  int childCount() const override {
+    return kTopParts + kNewsKept + QAccessibleWidget::childCount();
+  }
   QAccessibleInterface* child(int index) const override {
     if (index < 0) return nullptr;
     if (index < kTopParts) return Part(kTop[index]);
-    return QAccessibleWidget::child(index - kTopParts);
+    if (index < kTopParts + kNewsKept) return News(index - kTopParts);
+    return QAccessibleWidget::child(index - kTopParts - kNewsKept);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int i = 0; i < kTopParts; ++i)
       if (child == Part(kTop[i])) return i;
+    for (int i = 0; i < kNewsKept; ++i)
+      if (child == News(i)) return kTopParts + i;
     const int index = QAccessibleWidget::indexOfChild(child);
-    return index < 0 ? -1 : index + kTopParts;
+    return index < 0 ? -1 : index + kTopParts + kNewsKept;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     if (QAccessibleInterface* button = QAccessibleWidget::childAt(x, y)) return button;
@@ -155,6 +171,8 @@ class TTableAccessible final : public plat::TWidgetAccessible {
  private:
   std::array<TPartAccessible*, kTablePartCount> parts_{};
   std::array<QAccessible::Id, kTablePartCount> ids_{};
+  std::array<TPartAccessible*, kNewsKept> news_{};
+  std::array<QAccessible::Id, kNewsKept> newsIds_{};
 };
 
 bool TPartAccessible::isValid() const {
@@ -186,6 +204,7 @@ QAccessibleInterface* TPartAccessible::childAt(int x, int y) const {
 QString TPartAccessible::text(QAccessible::Text t) const {
   const TTableAccess* access = table_.Access();
   if (!access || t != QAccessible::Name) return {};
+  if (part_ == TTablePart::News) return access->NewsText(slot_);
   return access->Text(part_);
 }
 QRect TPartAccessible::rect() const {
@@ -216,7 +235,8 @@ QAccessible::State TPartAccessible::state() const {
   QAccessible::State state;
   state.readOnly = true;
   const TTableAccess* access = table_.Access();
-  state.invisible = !access || !access->Shown(part_);
+  state.invisible = !access || (part_ == TTablePart::News ? !access->NewsShown(slot_)
+                                                          : !access->Shown(part_));
   return state;
 }
 
@@ -385,6 +405,14 @@ void TTableAccess::UpdateLook() {
                            Table.Kind[Table.Current] == skHuman && picture_.ShowDiceEnabled &&
                            Table.Show[0] != dsCleared;
   if (!stillToCall) picture_.Looked[0] = picture_.Looked[1] = 0;
+}
+
+QString TTableAccess::NewsText(int slot) const {
+  return slot >= 0 && slot < kNewsKept ? newsKept_[slot] : QString();
+}
+
+bool TTableAccess::NewsShown(int slot) const {
+  return newsTold_ > 0 && slot == (newsTold_ - 1) % kNewsKept;
 }
 
 QString TTableAccess::Name() const {
@@ -577,11 +605,13 @@ void TTableAccess::TellNews() {
     toldTurn_ = -1;
   if (sentences.isEmpty()) return;
   picture_.News = sentences.join(u' ');
+  const int slot = newsTold_++ % kNewsKept;
+  newsKept_[slot] = picture_.News;
   if (!QAccessible::isActive()) return;
   auto* table =
       dynamic_cast<TTableAccessible*>(QAccessible::queryAccessibleInterface(&form_.ClientArea()));
   if (!table) return;
-  QAccessibleInterface* news = table->Part(TTablePart::News);
+  QAccessibleInterface* news = table->News(slot);
   Send(news, QAccessible::NameChanged);
   Send(news, QAccessible::ObjectShow);
 }

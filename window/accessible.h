@@ -36,7 +36,7 @@ enum class TTablePart {
   Outcome,
   Winner,
   Look,  // the faces told to the person to act, from the press to the call
-  News,  // the last event told, a notification
+  News,  // the last event told: a notification, one of several parts
 };
 inline constexpr int kTablePartCount = 13;
 
@@ -57,6 +57,14 @@ class TTableAccess {
   // Show Dice's accessible press: tells the faces to the person to act, if
   // that person has thrown and not yet called. True if it told them.
   bool DiceLooked();
+  // The last notifications told, each in a part of its own: a screen reader
+  // reads a part's name when it gets to its event, which may be after the
+  // next event, so a part's name changes only every kNewsKept events. Only
+  // the latest shows.
+  static constexpr int kNewsKept = 8;
+  QString NewsText(int slot) const;
+  bool NewsShown(int slot) const;
+
   QString Name() const;
   // The turn, the standing call and the dice in one line.
   QString Description() const;
@@ -117,6 +125,8 @@ class TTableAccess {
   // The seat whose turn was last told; -1 when none.
   int toldTurn_ = -1;
   bool newsPosted_ = false;
+  QString newsKept_[kNewsKept];
+  int newsTold_ = 0;  // notifications so far
   QObject poster_;
 };
 

@@ -19,7 +19,9 @@ namespace {
 
 // The parts of the table in the order they are its children; the seats are
 // the scoreboard's children.
-enum Part { kTurn, kDie1, kDie2, kCall, kScoreboard, kOutcome, kWinner, kLook, kNews, kParts };
+// The last notifications, each a part of its own, follow the others.
+enum Part { kTurn, kDie1, kDie2, kCall, kScoreboard, kOutcome, kWinner, kLook, kNews };
+constexpr int kParts = kNews + TTableAccess::kNewsKept;
 
 struct Read {
   std::string Name;
@@ -168,11 +170,21 @@ TEST_F(AccessibleTest, RoundAsTheScreenReaderFollowsIt) {
 // has drawn it: the turn, each call with its caller, the challenge with its
 // outcome and the points, the winner instead of a turn. Hidden faces never.
 TEST_F(AccessibleTest, NewsTellsEachEventOnce) {
-  const auto news = [this] {
-    QCoreApplication::processEvents();
-    return PartRead(kNews);
+  // The one notification shown, and how many there are.
+  const auto shownNews = [this] {
+    std::vector<Read> shown;
+    for (int i = kNews; i < kParts; ++i) {
+      EXPECT_EQ(TableIface()->child(i)->role(), QAccessible::Notification);
+      if (const Read r = ReadOf(TableIface()->child(i)); r.Shown) shown.push_back(r);
+    }
+    return shown;
   };
-  EXPECT_EQ(PartIface(kNews)->role(), QAccessible::Notification);
+  const auto news = [&] {
+    QCoreApplication::processEvents();
+    const std::vector<Read> shown = shownNews();
+    EXPECT_LE(shown.size(), 1u);
+    return shown.empty() ? Read{"", false} : shown.back();
+  };
   EXPECT_FALSE(news().Shown);
   StartTable({skHuman, skHuman});
   EXPECT_EQ(news(), (Read{"Seat0 to act.", true}));
@@ -194,7 +206,7 @@ TEST_F(AccessibleTest, NewsTellsEachEventOnce) {
   news();
   std::string duringBox;
   plat::SetMessageBoxHook([&](const std::string&, const std::string&, unsigned) {
-    duringBox = PartRead(kNews).Name;
+    duringBox = shownNews().at(0).Name;
     return plat::IDOK;
   });
   QTest::mouseClick(form->Button(kLiarButton), Qt::LeftButton);
