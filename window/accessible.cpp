@@ -310,6 +310,11 @@ void TTableAccess::TableDrawn() {
   const bool wasRevealed = before.Show[0] == dsFace && before.Show[1] == dsFace &&
                            !before.ShowDiceEnabled && before.TableDrawn;
   revealing_ = Table.Running && revealed && picture_.CallRank > 0;
+  // The outcome tells the dice the room was shown.
+  if (revealing_) {
+    picture_.Revealed[0] = picture_.Face[0];
+    picture_.Revealed[1] = picture_.Face[1];
+  }
   if (revealing_ && !wasRevealed)
     AddNews(QCoreApplication::translate("TTableAccess", "%1 doubts the call.")
                 .arg(FromUtf8(Table.Name[Table.Current])));
@@ -349,9 +354,6 @@ void TTableAccess::ChallengeStarted(bool liar, int seat) {
   picture_.Liar = liar;
   picture_.Loser = seat;
   picture_.LoserName = Table.Name[seat];
-  // The dice were just shown to everybody.
-  picture_.Revealed[0] = Table.Die[0];
-  picture_.Revealed[1] = Table.Die[1];
   Announce(before, TTablePart::Outcome);
   AddNews(TextOf(picture_, TTablePart::Outcome));
   // The points follow the outcome, as they stand when it is told.
