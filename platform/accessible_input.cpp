@@ -4,8 +4,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -502,8 +502,8 @@ void SetEnabledTold(QWidget* w, bool enabled) {
     if (w) w->setEnabled(enabled);
     return;
   }
-  const bool known = std::any_of(untold.begin(), untold.end(),
-                                 [w](const TTold& t) { return t.Widget == w; });
+  const bool known =
+      std::any_of(untold.begin(), untold.end(), [w](const TTold& t) { return t.Widget == w; });
   if (!known) {
     if (!TellTimer().isActive()) TellTimer().start();
     untold.push_back({w, w->isEnabled()});

@@ -235,8 +235,8 @@ QAccessible::State TPartAccessible::state() const {
   QAccessible::State state;
   state.readOnly = true;
   const TTableAccess* access = table_.Access();
-  state.invisible = !access || (part_ == TTablePart::News ? !access->NewsShown(slot_)
-                                                          : !access->Shown(part_));
+  state.invisible =
+      !access || (part_ == TTablePart::News ? !access->NewsShown(slot_) : !access->Shown(part_));
   return state;
 }
 
@@ -576,7 +576,8 @@ void TTableAccess::AddNews(const QString& sentence) {
   newsPosted_ = true;
   // Posted, so that what one handler draws is told once, in one utterance,
   // as soon as it returns to an event loop or waits.
-  QMetaObject::invokeMethod(&poster_, [this] { TellNews(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &poster_, [this] { TellNews(); }, Qt::QueuedConnection);
 }
 
 void TTableAccess::TellNews() {
@@ -595,8 +596,8 @@ void TTableAccess::TellNews() {
   }
   // Nobody is to act while the dice are shown, nor once the winner's box
   // has ended the game.
-  const bool toAct = Table.Running && !revealing_ && !picture_.WinnerShown &&
-                     Table.Kind[Table.Current] != skNone;
+  const bool toAct =
+      Table.Running && !revealing_ && !picture_.WinnerShown && Table.Kind[Table.Current] != skNone;
   if (toAct && (Table.Current != toldTurn_ || !sentences.isEmpty()))
     sentences << QCoreApplication::translate("TTableAccess", "%1 to act")
                          .arg(FromUtf8(Table.Name[Table.Current])) +

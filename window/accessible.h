@@ -6,8 +6,8 @@
 // only while the die is drawn face up, so hidden dice can never be read, or
 // while a screen reader has looked at them for the person to act, until the
 // call: Show Dice's accessible press, or its keys while a screen reader
-// runs, tells that person the faces without showing them to the room. What happens at the table (a call, a challenge
-// and its outcome, the points, the winner, whose turn it is) is told as one
+// runs, tells that person the faces without showing them to the room. What happens at the table (a
+// call, a challenge and its outcome, the points, the winner, whose turn it is) is told as one
 // notification for each event, once the core has drawn it.
 
 #include <QObject>

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -131,9 +131,7 @@ const std::vector<TBoxDoor>& BoxDoors() {
       {"move the caret", [](QAccessibleInterface& i) { i.textInterface()->setCursorPosition(1); },
        [](const QLineEdit& e) { return e.cursorPosition() == 1; }},
       {"move the selection",
-       [](QAccessibleInterface& i) {
-         i.textInterface()->setSelection(0, 0, 2);
-       },
+       [](QAccessibleInterface& i) { i.textInterface()->setSelection(0, 0, 2); },
        [](const QLineEdit& e) { return e.selectedText() == "An"; }},
       {"focus",
        [](QAccessibleInterface& i) {
