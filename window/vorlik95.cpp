@@ -222,6 +222,9 @@ void TForm1::StrongComputer1Click() {
 void TForm1::PlayOnPhones1Click() {
   phones_->SetOn(!phones_->On());
   ui_->PlayOnPhones1->setChecked(phones_->On());
+  // Kept as soon as it changes, so a file the user never switched it in
+  // stays as it was.
+  WritePhonesSetting(phones_->On());
   if (!phones_->Error().isEmpty())
     plat::WarningBox(this, QCoreApplication::translate("TForm1", "The phones cannot join: %1")
                                .arg(phones_->Error())
@@ -254,7 +257,6 @@ void TForm1::About1Click() {
 }
 
 bool TForm1::FormCloseQuery() {
-  WritePhonesSetting(phones_->On());
   return CloseQuery(this);
 }
 
