@@ -101,7 +101,7 @@ void Answer(QHttpServerResponder&& responder, const QByteArray& body, const QByt
                    {"X-Frame-Options", "DENY"},
                    {"Content-Security-Policy",
                     "default-src 'none'; script-src 'self'; style-src 'self'; "
-                    "connect-src 'self'; img-src 'self'; frame-ancestors 'none'; "
+                    "connect-src 'self'; img-src 'self' data:; frame-ancestors 'none'; "
                     "base-uri 'none'; form-action 'none'"}},
                   status);
 }
