@@ -69,7 +69,9 @@ bool IsUpgrade(const QHttpServerRequest& request) {
 // whose page it is in Origin, which must be the page's own.
 bool SameOrigin(const QHttpServerRequest& request) {
   const QByteArray host = request.value("host");
-  return !host.isEmpty() && request.value("origin") == "http://" + host;
+  const QByteArray origin = request.value("origin");
+  // https: the page reached through a tunnel that adds TLS.
+  return !host.isEmpty() && (origin == "http://" + host || origin == "https://" + host);
 }
 
 QByteArray PageFile(TPath path) {
@@ -198,20 +200,23 @@ void TPhoneServer::Stop(int closeCode) {
   joined_ = {};
 }
 
+QUrl TPhoneServer::LinkOf(const QByteArray& token) const {
+  // A host given with its scheme is the whole base of the links, for a
+  // tunnel or a forwarded port that the phones reach instead.
+  const QString base = host_.contains(QLatin1String("://"))
+                           ? host_.endsWith(QLatin1Char('/')) ? host_.chopped(1) : host_
+                           : QStringLiteral("http://%1:%2").arg(host_).arg(port_);
+  return QUrl(base + QStringLiteral("/p/") + QString::fromLatin1(token) + QLatin1Char('/'));
+}
+
 QUrl TPhoneServer::SeatLink(int seat) const {
   if (seat < 0 || seat >= kSeats || seatTokens_[static_cast<std::size_t>(seat)].isEmpty())
     return {};
-  return QUrl(QStringLiteral("http://%1:%2/p/%3/")
-                  .arg(host_)
-                  .arg(port_)
-                  .arg(QString::fromLatin1(seatTokens_[static_cast<std::size_t>(seat)])));
+  return LinkOf(seatTokens_[static_cast<std::size_t>(seat)]);
 }
 
 QUrl TPhoneServer::WatchLink() const {
-  return QUrl(QStringLiteral("http://%1:%2/p/%3/")
-                  .arg(host_)
-                  .arg(port_)
-                  .arg(QString::fromLatin1(watchToken_)));
+  return LinkOf(watchToken_);
 }
 
 bool TPhoneServer::Joined(int seat) const {

@@ -52,7 +52,9 @@ TEST_F(PhoneServer, ServesThePageFilesToTheGamesTokensAndNothingElse) {
   for (const TCase& c : cases) {
     QByteArray answer;
     EXPECT_EQ(Get(c.Path, &answer, c.Method), c.Status) << c.Method.constData() << " " << c.Path.constData();
-    if (c.Status != 200) EXPECT_FALSE(answer.contains("page.js")) << c.Path.constData();
+    if (c.Status != 200) {
+      EXPECT_FALSE(answer.contains("page.js")) << c.Path.constData();
+    }
     EXPECT_TRUE(answer.contains("Referrer-Policy: no-referrer")) << c.Path.constData();
   }
   QByteArray script;
@@ -88,7 +90,7 @@ TEST_F(PhoneServer, UpgradesWithoutTheGamesTokenOrFromAnotherOriginAreRefused) {
       {good.left(42) + "A", {}},
       {good, "http://evil.example"},
       {good, "http://127.0.0.1:" + port + ".evil.example"},
-      {good, "https://127.0.0.1:" + port},
+      {good, "http://localhost:" + port},
       {good, "null"},
   };
   for (const TCase& c : cases) {
