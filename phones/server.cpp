@@ -505,7 +505,11 @@ void TPhoneServer::Flush() {
   flushPending_ = false;
   if (held_) return;
   NoteChanges();
-  for (auto& c : connections_) SendState(*c);
+  // By socket: a connection may go while the others are sent to.
+  std::vector<QWebSocket*> sockets;
+  for (const auto& c : connections_) sockets.push_back(c->Socket);
+  for (QWebSocket* s : sockets)
+    if (TConnection* c = Find(s)) SendState(*c);
 }
 
 void TPhoneServer::ChallengeShown(bool liar, int loser) {

@@ -91,6 +91,7 @@ class TPhoneServer : public QAbstractHttpServer {
   // Called as each state leaves, with its page's seat and number.
   std::function<void(int seat, qint64 seq)> OnStateSent;
   int Connections() const { return static_cast<int>(connections_.size()); }
+  void SetPingInterval(int ms) { ping_.setInterval(ms); }
   const QByteArray& SeatToken(int seat) const { return seatTokens_[static_cast<std::size_t>(seat)]; }
   const QByteArray& WatchToken() const { return watchToken_; }
 

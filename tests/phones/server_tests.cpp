@@ -226,6 +226,25 @@ TEST_F(PhoneServer, AHundredReconnectsLeaveOneConnectionAndTheGameAsItStands) {
   EXPECT_TRUE(back.LastState().value("buttons").toObject().value("show").toBool());
 }
 
+TEST_F(PhoneServer, APhoneThatNoLongerAnswersPingsIsLetGo) {
+  Play({skHuman, skHuman});
+  Server()->SetPingInterval(50);
+  TPage& alive = Join(1);
+  // A connection that upgrades and then never reads nor answers.
+  QTcpSocket silent;
+  silent.connectToHost(QHostAddress::LocalHost, Port());
+  ASSERT_TRUE(silent.waitForConnected(2000));
+  silent.write("GET /p/" + Server()->SeatToken(0) + "/ws HTTP/1.1\r\nHost: 127.0.0.1:" +
+               QByteArray::number(Port()) +
+               "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nOrigin: http://127.0.0.1:" +
+               QByteArray::number(Port()) + "\r\n\r\n");
+  ASSERT_TRUE(WaitFor([&] { return PlayedByPhone(0); }));
+  EXPECT_TRUE(WaitFor([&] { return !PlayedByPhone(0); }, 2000));
+  EXPECT_EQ(Server()->Connections(), 1);
+  EXPECT_FALSE(alive.closed);
+}
+
 TEST_F(PhoneServer, ASecondDeviceTakesTheSeatOverAndTheFirstIsTold) {
   Play({skHuman, skHuman});
   TPage& first = Join(0);
