@@ -17,7 +17,7 @@ TPhones::TPhones(TPhoneTable& table, TWindowOps& window, QWidget* owner)
 }
 
 TPhones::~TPhones() {
-  StopListening(1001);
+  StopListening(kCloseStopped);
   delete links_;
 }
 
@@ -30,7 +30,7 @@ void TPhones::SetOn(bool on) {
   if (on)
     Listen();
   else
-    StopListening(1001);
+    StopListening(kCloseStopped);
 }
 
 void TPhones::SetUpStarting() {
@@ -78,7 +78,7 @@ bool TPhones::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void TPhones::StopListening(int closeCode) {
+void TPhones::StopListening(QWebSocketProtocol::CloseCode closeCode) {
   if (!server_) return;
   // The table is the window's alone again, at once.
   SetWindowOps(&window_);

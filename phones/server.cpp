@@ -170,7 +170,7 @@ TPhoneServer::TPhoneServer(TPhoneTable& table, QObject* parent)
 
 TPhoneServer::~TPhoneServer() {
   OnJoinedChanged = nullptr;
-  Stop(1001);
+  Stop(kCloseStopped);
 }
 
 bool TPhoneServer::Start(const TPhoneAddress& address, QString* error) {
@@ -187,7 +187,7 @@ bool TPhoneServer::Start(const TPhoneAddress& address, QString* error) {
   return true;
 }
 
-void TPhoneServer::Stop(int closeCode) {
+void TPhoneServer::Stop(QWebSocketProtocol::CloseCode closeCode) {
   if (stopped_) return;
   stopped_ = true;
   ping_.stop();
@@ -341,7 +341,7 @@ void TPhoneServer::Received(QWebSocket* socket, const QString& text) {
   }
   if (++c->InSecond > kMessagesPerSecond) {
     if (c->FloodSeconds >= kFloodSecondsToClose) {
-      Drop(socket, 1008, QStringLiteral("flood"));
+      Drop(socket, QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("flood"));
       return;
     }
     if (!c->ToldFlood) {
@@ -427,7 +427,7 @@ void TPhoneServer::Send(TConnection& c, const QJsonObject& message) {
   // A page that does not read what it is sent is let go; it can come back.
   if (c.Socket->bytesToWrite() > kMaxUnsentBytes) {
     QMetaObject::invokeMethod(
-        this, [this, s = QPointer<QWebSocket>(c.Socket)] { if (s) Drop(s, 1008, {}); },
+        this, [this, s = QPointer<QWebSocket>(c.Socket)] { if (s) Drop(s, QWebSocketProtocol::CloseCodePolicyViolated, {}); },
         Qt::QueuedConnection);
     return;
   }
@@ -439,14 +439,15 @@ void TPhoneServer::SendState(TConnection& c) {
   if (OnStateSent) OnStateSent(c.Seat, c.Seq);
 }
 
-void TPhoneServer::Drop(QWebSocket* socket, int closeCode, const QString& reason) {
+void TPhoneServer::Drop(QWebSocket* socket, QWebSocketProtocol::CloseCode closeCode,
+                        const QString& reason) {
   auto it = std::find_if(connections_.begin(), connections_.end(),
                          [socket](const auto& c) { return c->Socket == socket; });
   if (it == connections_.end()) return;
   std::unique_ptr<TConnection> gone = std::move(*it);
   connections_.erase(it);
   socket->disconnect(this);
-  socket->close(static_cast<QWebSocketProtocol::CloseCode>(closeCode), reason);
+  socket->close(closeCode, reason);
   socket->deleteLater();
   UpdateJoined();
 }
@@ -545,7 +546,7 @@ void TPhoneServer::Ping() {
     ++c->MissedPings;
     c->Socket->ping();
   }
-  for (QWebSocket* s : dead) Drop(s, 1001, QStringLiteral("no answer"));
+  for (QWebSocket* s : dead) Drop(s, QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("no answer"));
 }
 
 }  // namespace vorlik

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QWebSocketProtocol>
 #include <array>
 #include <functional>
 #include <memory>
@@ -49,9 +50,11 @@ inline constexpr int kPingMilliseconds = 30000;
 inline constexpr int kMaxConnections = 64;
 inline constexpr int kMaxWatchers = 8;
 
-// WebSocket close codes of our own.
-inline constexpr int kCloseGameOver = 4000;
-inline constexpr int kCloseTaken = 4001;
+// Why a connection is closed: the game is over or the seat was taken over
+// (the page was told which), or the table stopped playing on phones.
+inline constexpr QWebSocketProtocol::CloseCode kCloseGameOver = QWebSocketProtocol::CloseCodeNormal;
+inline constexpr QWebSocketProtocol::CloseCode kCloseTaken = QWebSocketProtocol::CloseCodeNormal;
+inline constexpr QWebSocketProtocol::CloseCode kCloseStopped = QWebSocketProtocol::CloseCodeGoingAway;
 
 class TPhoneServer : public QAbstractHttpServer {
   Q_OBJECT
@@ -64,7 +67,7 @@ class TPhoneServer : public QAbstractHttpServer {
   // False, with the system's reason, if the address cannot be listened on.
   bool Start(const TPhoneAddress& address, QString* error);
   // Tells every page why and closes its connection; listens no more.
-  void Stop(int closeCode);
+  void Stop(QWebSocketProtocol::CloseCode closeCode);
   quint16 Port() const { return port_; }
 
   // Empty for a seat without a link.
@@ -121,7 +124,7 @@ class TPhoneServer : public QAbstractHttpServer {
   QString Judge(int seat, int button) const;
   void Send(TConnection& c, const QJsonObject& message);
   void SendState(TConnection& c);
-  void Drop(QWebSocket* socket, int closeCode, const QString& reason);
+  void Drop(QWebSocket* socket, QWebSocketProtocol::CloseCode closeCode, const QString& reason);
   void Forget(QWebSocket* socket);
   void Flush();
   void Ping();

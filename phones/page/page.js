@@ -96,11 +96,10 @@
 
   function closed(event) {
     socket = null;
-    if (stopped) return;
-    if (event.code === 4001) {
-      stopped = true;
-      say("alert", t("taken"));
-    } else if (event.code === 4000) {
+    if (stopped) return;  // taken over: already said
+    // 1000: the game is over (or the seat was taken, as already told);
+    // 1001: the table stopped playing on phones. Anything else: try again.
+    if (event.code === 1000) {
       stopped = true;
       say("alert", t("over"));
     } else if (event.code === 1001 && last) {

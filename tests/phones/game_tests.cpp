@@ -138,7 +138,8 @@ TEST_F(PhoneGames, NoPageEverReceivesDiceItsObserverMayNotSee) {
 
     std::vector<std::pair<int, TPage*>> all{{kWatchSeat, &watch}, {0, phones[0]}, {2, phones[2]}};
     for (auto [seat, page] : all) {
-      EXPECT_EQ(int(page->closeCode), kCloseGameOver);
+      EXPECT_EQ(page->closeCode, kCloseGameOver);
+      EXPECT_FALSE(page->LastState().value("running").toBool());
       for (const QJsonObject& f : page->Of("state")) {
         const auto found = truths.find({seat, qint64(f.value("seq").toInteger())});
         ASSERT_NE(found, truths.end());

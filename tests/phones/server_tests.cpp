@@ -71,7 +71,7 @@ TEST_F(PhoneServer, TheLastGamesTokensServeNothing) {
   EXPECT_NE(Server()->SeatToken(0), old);
   // The last game's page is told its game is over; its link works no more.
   EXPECT_TRUE(WaitFor([&] { return before.closed; }));
-  EXPECT_EQ(int(before.closeCode), kCloseGameOver);
+  EXPECT_EQ(before.closeCode, kCloseGameOver);
   EXPECT_EQ(Get("/p/" + old + "/"), 403);
   TPage again(Port(), old);
   EXPECT_FALSE(again.WaitHello());
@@ -251,7 +251,7 @@ TEST_F(PhoneServer, ASecondDeviceTakesTheSeatOverAndTheFirstIsTold) {
   TPage& second = Join(0);
   EXPECT_TRUE(WaitFor([&] { return first.closed; }));
   EXPECT_EQ(first.Of("taken").size(), 1u);
-  EXPECT_EQ(int(first.closeCode), kCloseTaken);
+  EXPECT_EQ(first.closeCode, kCloseTaken);
   EXPECT_EQ(Server()->Connections(), 1);
   second.Press("throw");
   EXPECT_TRUE(WaitFor([] { return Table.Show[0] == dsHidden; }));
