@@ -275,7 +275,8 @@ void TPhoneServer::Accept() {
     socket->setParent(this);
     // Checked again: the token may have gone with the game since the upgrade.
     const QByteArray path = socket->requestUrl().path(QUrl::FullyEncoded).toLatin1();
-    const int seat = stopped_ || !path.startsWith("/p/") ? -2 : SeatOfToken(path.mid(3, kTokenChars));
+    const int seat =
+        stopped_ || !path.startsWith("/p/") ? -2 : SeatOfToken(path.mid(3, kTokenChars));
     if (seat == -2) {
       socket->abort();
       socket->deleteLater();
@@ -302,8 +303,9 @@ void TPhoneServer::Accept() {
             [this, socket](const QString& text) { Received(socket, text); });
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray&) {
       if (TConnection* cc = Find(socket))
-        Send(*cc, Reason("error", Said(TPageTexts::Of(cc->Language),
-                                       QT_TRANSLATE_NOOP("TPageTexts", "The message is not valid."))));
+        Send(*cc,
+             Reason("error", Said(TPageTexts::Of(cc->Language),
+                                  QT_TRANSLATE_NOOP("TPageTexts", "The message is not valid."))));
     });
     connect(socket, &QWebSocket::pong, this, [this, socket] {
       if (TConnection* cc = Find(socket)) cc->MissedPings = 0;
@@ -353,7 +355,8 @@ void TPhoneServer::Received(QWebSocket* socket, const QString& text) {
   }
   const QByteArray utf8 = text.toUtf8();
   if (utf8.size() > kMaxMessageBytes) {
-    Send(*c, Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The message is too long."))));
+    Send(*c,
+         Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The message is too long."))));
     return;
   }
   QJsonParseError parseError{};
@@ -369,7 +372,8 @@ void TPhoneServer::Received(QWebSocket* socket, const QString& text) {
                       (button == QLatin1String("call") && value.isString() &&
                        RankOfCallText(value.toString()) != 0));
   if (!valid) {
-    Send(*c, Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The message is not valid."))));
+    Send(*c, Reason("error",
+                    Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The message is not valid."))));
     return;
   }
   Press(*c, button, value.toString());
@@ -378,8 +382,8 @@ void TPhoneServer::Received(QWebSocket* socket, const QString& text) {
 void TPhoneServer::Press(TConnection& c, const QString& button, const QString& value) {
   const TPageTexts& texts = TPageTexts::Of(c.Language);
   if (c.Seat == kWatchSeat) {
-    Send(c, Reason("refused", Said(texts, QT_TRANSLATE_NOOP("TPageTexts",
-                                                            "The watch link cannot play."))));
+    Send(c, Reason("refused",
+                   Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The watch link cannot play."))));
     return;
   }
   const int number = button == QLatin1String("throw")  ? kThrowButton
@@ -411,8 +415,7 @@ QString TPhoneServer::Judge(int seat, int button) const {
   for (const auto& each : connections_)
     if (each->Seat == seat) c = each.get();
   const TPageTexts& texts = TPageTexts::Of(c ? c->Language : QStringLiteral("en"));
-  if (!Table.Running)
-    return Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "No game is running."));
+  if (!Table.Running) return Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "No game is running."));
   if (held_ || TableBlocked(table_))
     return Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "A box is open on the screen."));
   if (Table.Current != seat)
@@ -427,11 +430,15 @@ void TPhoneServer::Send(TConnection& c, const QJsonObject& message) {
   // A page that does not read what it is sent is let go; it can come back.
   if (c.Socket->bytesToWrite() > kMaxUnsentBytes) {
     QMetaObject::invokeMethod(
-        this, [this, s = QPointer<QWebSocket>(c.Socket)] { if (s) Drop(s, QWebSocketProtocol::CloseCodePolicyViolated, {}); },
+        this,
+        [this, s = QPointer<QWebSocket>(c.Socket)] {
+          if (s) Drop(s, QWebSocketProtocol::CloseCodePolicyViolated, {});
+        },
         Qt::QueuedConnection);
     return;
   }
-  c.Socket->sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+  c.Socket->sendTextMessage(
+      QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
 void TPhoneServer::SendState(TConnection& c) {
@@ -467,7 +474,8 @@ void TPhoneServer::UpdateJoined() {
     if (c->Seat != kWatchSeat) now[static_cast<std::size_t>(c->Seat)] = true;
   if (now == joined_) return;
   joined_ = now;
-  for (int seat = 0; seat < kSeats; ++seat) SetPlayedByPhone(seat, now[static_cast<std::size_t>(seat)]);
+  for (int seat = 0; seat < kSeats; ++seat)
+    SetPlayedByPhone(seat, now[static_cast<std::size_t>(seat)]);
   if (OnJoinedChanged) OnJoinedChanged();
   TableChanged();
 }
@@ -477,7 +485,8 @@ void TPhoneServer::TableChanged() {
   flushPending_ = true;
   // Queued calls run during the game's waits too, so the pages follow its
   // pauses; nothing sent acts for the game.
-  QMetaObject::invokeMethod(this, [this] { Flush(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { Flush(); }, Qt::QueuedConnection);
 }
 
 void TPhoneServer::NoteChanges() {
@@ -546,7 +555,8 @@ void TPhoneServer::Ping() {
     ++c->MissedPings;
     c->Socket->ping();
   }
-  for (QWebSocket* s : dead) Drop(s, QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("no answer"));
+  for (QWebSocket* s : dead)
+    Drop(s, QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("no answer"));
 }
 
 }  // namespace vorlik

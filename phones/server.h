@@ -32,7 +32,7 @@ class TPhoneTable;
 // Where the server listens and what its links name.
 struct TPhoneAddress {
   QHostAddress Listen = QHostAddress::Any;
-  QString Host;     // the links' host, or their whole base ("https://name")
+  QString Host;      // the links' host, or their whole base ("https://name")
   quint16 Port = 0;  // 0: the system chooses
 };
 
@@ -54,7 +54,8 @@ inline constexpr int kMaxWatchers = 8;
 // (the page was told which), or the table stopped playing on phones.
 inline constexpr QWebSocketProtocol::CloseCode kCloseGameOver = QWebSocketProtocol::CloseCodeNormal;
 inline constexpr QWebSocketProtocol::CloseCode kCloseTaken = QWebSocketProtocol::CloseCodeNormal;
-inline constexpr QWebSocketProtocol::CloseCode kCloseStopped = QWebSocketProtocol::CloseCodeGoingAway;
+inline constexpr QWebSocketProtocol::CloseCode kCloseStopped =
+    QWebSocketProtocol::CloseCodeGoingAway;
 
 class TPhoneServer : public QAbstractHttpServer {
   Q_OBJECT
@@ -95,7 +96,9 @@ class TPhoneServer : public QAbstractHttpServer {
   std::function<void(int seat, qint64 seq)> OnStateSent;
   int Connections() const { return static_cast<int>(connections_.size()); }
   void SetPingInterval(int ms) { ping_.setInterval(ms); }
-  const QByteArray& SeatToken(int seat) const { return seatTokens_[static_cast<std::size_t>(seat)]; }
+  const QByteArray& SeatToken(int seat) const {
+    return seatTokens_[static_cast<std::size_t>(seat)];
+  }
   const QByteArray& WatchToken() const { return watchToken_; }
 
  protected:

@@ -199,7 +199,8 @@ void TForm1::FormCreate() {
 void TForm1::Button3Looked() {
   // A look by the screen reader ends the throwing, as a look with the mouse
   // does; the dice stay face down for the room.
-  if (TableActsForCurrentSeat() && access_.DiceLooked()) vorlik::SetButtonEnabled(kThrowButton, false);
+  if (TableActsForCurrentSeat() && access_.DiceLooked())
+    vorlik::SetButtonEnabled(kThrowButton, false);
 }
 
 void TForm1::ShowComputer1Click() {

@@ -127,12 +127,17 @@ TEST_F(PhoneGames, NoPageEverReceivesDiceItsObserverMayNotSee) {
         continue;
       }
       ASSERT_TRUE(page.WaitFrame("state", n))
-          << "no answer to a press: " << (page.frames.size() > n ? QJsonDocument(page.frames.back()).toJson().toStdString() : "nothing")
-          << QJsonDocument(s).toJson().toStdString() << " running " << Table.Running << " game " << game;
+          << "no answer to a press: "
+          << (page.frames.size() > n ? QJsonDocument(page.frames.back()).toJson().toStdString()
+                                     : "nothing")
+          << QJsonDocument(s).toJson().toStdString() << " running " << Table.Running << " game "
+          << game;
     }
-    ASSERT_FALSE(Table.Running) << "the game did not end: seat " << Table.Current << " show "
-                                << Table.Show[0] << " "
-                                << (phones.count(Table.Current) ? QJsonDocument(phones[Table.Current]->LastState()).toJson().toStdString() : "");
+    ASSERT_FALSE(Table.Running)
+        << "the game did not end: seat " << Table.Current << " show " << Table.Show[0] << " "
+        << (phones.count(Table.Current)
+                ? QJsonDocument(phones[Table.Current]->LastState()).toJson().toStdString()
+                : "");
     ++games;
     Settle(100);
 

@@ -51,7 +51,8 @@ TEST_F(PhoneServer, ServesThePageFilesToTheGamesTokensAndNothingElse) {
   };
   for (const TCase& c : cases) {
     QByteArray answer;
-    EXPECT_EQ(Get(c.Path, &answer, c.Method), c.Status) << c.Method.constData() << " " << c.Path.constData();
+    EXPECT_EQ(Get(c.Path, &answer, c.Method), c.Status)
+        << c.Method.constData() << " " << c.Path.constData();
     if (c.Status != 200) {
       EXPECT_FALSE(answer.contains("page.js")) << c.Path.constData();
     }
@@ -102,7 +103,8 @@ TEST_F(PhoneServer, UpgradesWithoutTheGamesTokenOrFromAnotherOriginAreRefused) {
   };
   for (const TCase& c : cases) {
     // Refused before any upgrade, and nothing reaches a page.
-    EXPECT_EQ(upgrade(c.Token, c.Origin), 403) << c.Token.constData() << " " << c.Origin.constData();
+    EXPECT_EQ(upgrade(c.Token, c.Origin), 403)
+        << c.Token.constData() << " " << c.Origin.constData();
     TPage page(Port(), c.Token, c.Origin);
     EXPECT_FALSE(page.WaitHello()) << c.Token.constData() << " " << c.Origin.constData();
     EXPECT_TRUE(page.frames.empty());
@@ -138,8 +140,9 @@ TEST_F(PhoneServer, ATokenActsForItsOwnSeatOnly) {
 TEST_F(PhoneServer, BadMessagesGetAnErrorAndChangeNothing) {
   Play({skHuman, skHuman});
   TPage& page = Join(0);
-  const QString big = QStringLiteral("{\"v\":1,\"type\":\"press\",\"button\":\"throw\",\"x\":\"%1\"}")
-                          .arg(QString(5000, QLatin1Char('a')));
+  const QString big =
+      QStringLiteral("{\"v\":1,\"type\":\"press\",\"button\":\"throw\",\"x\":\"%1\"}")
+          .arg(QString(5000, QLatin1Char('a')));
   const QString cases[] = {
       "not json",
       "[1,2]",
@@ -212,8 +215,10 @@ TEST_F(PhoneServer, AHundredReconnectsLeaveOneConnectionAndTheGameAsItStands) {
   for (int i = 0; i < 100; ++i) {
     TPage page(Port(), token);
     ASSERT_TRUE(page.WaitHello()) << i;
-    if (i % 2) page.socket.abort();
-    else page.socket.close();
+    if (i % 2)
+      page.socket.abort();
+    else
+      page.socket.close();
   }
   EXPECT_TRUE(WaitFor([&] { return Server()->Connections() == 0; }));
   EXPECT_FALSE(PlayedByPhone(0));
@@ -234,8 +239,8 @@ TEST_F(PhoneServer, APhoneThatNoLongerAnswersPingsIsLetGo) {
   QTcpSocket silent;
   silent.connectToHost(QHostAddress::LocalHost, Port());
   ASSERT_TRUE(silent.waitForConnected(2000));
-  silent.write("GET /p/" + Server()->SeatToken(0) + "/ws HTTP/1.1\r\nHost: 127.0.0.1:" +
-               QByteArray::number(Port()) +
+  silent.write("GET /p/" + Server()->SeatToken(0) +
+               "/ws HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(Port()) +
                "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nOrigin: http://127.0.0.1:" +
                QByteArray::number(Port()) + "\r\n\r\n");
@@ -321,9 +326,12 @@ TEST_F(PhoneServer, ThePageSpeaksThePhonesLanguage) {
   struct TCase {
     QByteArray Header;
     const char* Lang;
-  } cases[] = {{"de-DE,de;q=0.9,en;q=0.8", "de"}, {"sv, fr;q=0.5", "fr"},
-               {"en;q=0.2, pt-BR", "pt-BR"},      {"xx, *", "en"},
-               {"", "en"},                         {QByteArray(600, ','), "en"}};
+  } cases[] = {{"de-DE,de;q=0.9,en;q=0.8", "de"},
+               {"sv, fr;q=0.5", "fr"},
+               {"en;q=0.2, pt-BR", "pt-BR"},
+               {"xx, *", "en"},
+               {"", "en"},
+               {QByteArray(600, ','), "en"}};
   for (const TCase& c : cases) {
     TPage& page = Join(kWatchSeat, c.Header);
     const QJsonObject hello = page.Of("hello").at(0);
