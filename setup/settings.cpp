@@ -120,6 +120,27 @@ void WriteStrongComputerSetting(bool strong) {
   Write(kSettings[kStrongSetting], strong ? "1" : "0");
 }
 
+bool ReadPhonesSetting() {
+  return Read(kSettings[kPhonesSetting]) == "1";
+}
+
+void WritePhonesSetting(bool on) {
+  Write(kSettings[kPhonesSetting], on ? "1" : "0");
+}
+
+std::string ReadPhoneHostSetting() {
+  return Read(kSettings[kPhoneHostSetting]);
+}
+
+int ReadPhonePortSetting() {
+  const std::string text = Read(kSettings[kPhonePortSetting]);
+  if (text.empty() || text.size() > 5 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  const int port = std::stoi(text);
+  return port <= 65535 ? port : 0;
+}
+
 std::string ReadPlayerName(int seat) {
   return Read(PlayerSetting(seat));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The settings file: the four seat names, the computer pause and whether the
-// computer plays its strong game.
+// The settings file: the four seat names, the computer pause, whether the
+// computer plays its strong game, and playing on phones.
 
 #include <cstddef>
 #include <string>
@@ -33,9 +33,18 @@ inline constexpr TSetting kSettings[] = {
     {"Player4", kSettingsSection, "", kNameMaxChars},
     {"Delay", kSettingsSection, "2", 9},
     {"Strong", kSettingsSection, "0", 9},
+    {"Phones", kSettingsSection, "0", 9},
+    {"PhoneHost", kSettingsSection, "", 255},
+    {"PhonePort", kSettingsSection, "0", 9},
 };
 inline constexpr std::size_t kDelaySetting = 4;
 inline constexpr std::size_t kStrongSetting = 5;
+inline constexpr std::size_t kPhonesSetting = 6;
+inline constexpr std::size_t kPhoneHostSetting = 7;
+inline constexpr std::size_t kPhonePortSetting = 8;
+static_assert(kSettings[kPhonesSetting].Key == "Phones" &&
+              kSettings[kPhoneHostSetting].Key == "PhoneHost" &&
+              kSettings[kPhonePortSetting].Key == "PhonePort");
 static_assert(kSettings[kDelaySetting].Key == "Delay" && kSettings[kStrongSetting].Key == "Strong");
 
 // Seat 0..3's key.
@@ -57,6 +66,16 @@ void WriteDelaySetting(int delay);
 // start-up, written on every close request.
 bool ReadStrongComputerSetting();
 void WriteStrongComputerSetting(bool strong);
+
+// Phones: "1" is on (Play on Phones); anything else is off. Read at
+// start-up, written on every close request.
+bool ReadPhonesSetting();
+void WritePhonesSetting(bool on);
+// PhoneHost: the host the links name, as typed; "" lets the program choose.
+// PhonePort: 1..65535, or 0 (anything else) for one the system chooses.
+// Only read: the user sets them by hand.
+std::string ReadPhoneHostSetting();
+int ReadPhonePortSetting();
 
 // Seat 0..3. A missing key reads as "". Names come back whole, up to the
 // 49 characters a name may have.
