@@ -33,8 +33,10 @@ def at_rest(watch, phones):
     s = watch.state()
     if s is None or s["shown"] is not None:
         return None
+    if s["last"]["winner"] is not None:
+        return s  # the game is over; its winner's box is up
     if not s["running"]:
-        return s if s["last"]["winner"] is not None else None
+        return None
     phone = phones.get(s["current"])
     if phone is None:
         return None
@@ -84,6 +86,31 @@ def table_hidden(host, who):
           f"the table's description while {who} looks: {parts['description']!r}")
 
 
+def callers_named(watch):
+    """Each call the watch page hears of is told with its caller's name: the
+    live seat before the one to act, however many calls one handler made
+    (a computer's call comes within the press before it)."""
+    previous = None
+    told = 0
+    for message in watch.received():
+        if message["type"] != "state":
+            continue
+        call = message["call"]
+        if call is not None and message["running"] and (
+                previous is None or previous["call"] is None or
+                call["rank"] > previous["call"]["rank"]):
+            seats = message["seats"]
+            caller = (message["current"] - 1) % 4
+            while not seats[caller]["live"]:
+                caller = (caller - 1) % 4
+            check(message["news"].startswith(seats[caller]["name"] + " called "),
+                  f"the call of {call['value']} by {seats[caller]['name']} is told as "
+                  f"{message['news']!r}")
+            told += 1
+        previous = message
+    check(told >= 5, f"the watch page heard of {told} calls")
+
+
 def play(binary, display, phones_list):
     rng = random.Random(int(time.time()))
     host = h.Host(binary, display)
@@ -123,7 +150,7 @@ def play(binary, display, phones_list):
         looks = {0: 0, 1: 0}
         for _ in range(ROUNDS * 10):
             s = wait_until(lambda: at_rest(watch, by_seat), "a phone to act", timeout=30)
-            if not s["running"]:
+            if s["last"]["winner"] is not None:
                 break
             seat = s["current"]
             phone = by_seat[seat]
@@ -145,7 +172,9 @@ def play(binary, display, phones_list):
             wait_until(lambda: at_rest(watch, by_seat), "a phone to act", timeout=30)
             table_faces(host, since, challenge_before, watch)
         final = watch.state()
-        check(not final["running"] and final["last"]["winner"] is not None, "no winner")
+        check(final["last"]["winner"] is not None, "no winner")
+        check(final["modal"] and not any(final["buttons"].values()),
+              f"the last state, under the winner's box: {final}")
 
         # The program's winner box; the pages have the winner already.
         box = wait_until(host.game.box, "the winner's box")
@@ -153,6 +182,7 @@ def play(binary, display, phones_list):
         check(winner in box[1], f"the box says {box[1]!r}, the pages {winner}")
         doors.press(host.game.box_button(box[0], "OK"))
 
+        callers_named(watch)
         pages = [secrecy.Page("Ann", 0).replay(ann.frames()),
                  secrecy.Page("Bo", 1).replay(bo.frames()),
                  secrecy.Page("watch", None).replay(watch.frames())]
