@@ -480,7 +480,10 @@ void TPhoneServer::NoteChanges() {
     news_.Kind = TTableNews::nkStart;
   } else if (Table.Running && Table.CallRank > seen_.CallRank) {
     news_.Kind = TTableNews::nkCall;
-    news_.Seat = seen_.Current;
+    // The caller is the live seat before the one to act: the seat to act at
+    // the last flush is not, when a computer's call followed within the
+    // same handler.
+    news_.Seat = LiveSeatFrom(Table.Current, kSeats - 1);
     news_.Rank = Table.CallRank;
   } else if (Table.Running && (Table.DieX[0] != seen_.DieX || Table.DieY[0] != seen_.DieY) &&
              Table.Show[0] == dsHidden) {
