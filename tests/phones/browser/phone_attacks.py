@@ -83,7 +83,7 @@ def socket_log(phone, url, timeout=10):
         window.probe = [];
         const ws = new WebSocket(arguments[0]);
         ws.onopen = () => probe.push("open");
-        ws.onmessage = (e) => probe.push("message " + e.data.slice(0, 40));
+        ws.onmessage = (e) => probe.push("message " + JSON.parse(e.data).type);
         ws.onclose = (e) => probe.push("close " + e.code);
         window.probeSocket = ws;""", url)
     return wait_until(lambda: (lambda p: p if p and (any(x.startswith("message") for x in p) or
@@ -124,7 +124,7 @@ def attack(binary, display, phones):
         # that opens the watch link's live connection. The link's own origin
         # can open it (the control), the other cannot.
         own = socket_log(ann, h.ws_url(links[None]))
-        check("open" in own and any('"hello"' in x for x in own),
+        check("open" in own and "message hello" in own,
               f"the watch link from its own origin: {own}")
         ann.driver.execute_script("window.probeSocket.close()")
         port, stop_foreign = foreign_server()
@@ -165,6 +165,7 @@ def attack(binary, display, phones):
                    "the first phone told it was taken over")
         wait_until(lambda: ann.texts()["taken"] in ann.page_text(),
                    "the first phone saying so")
+        check(not ann.buttons(), f"the first phone still offers {sorted(ann.buttons())}")
         time.sleep(3.5)  # past the page's first two reconnects
         opens = [e for e in ann.frames()[mark:] if e[0] == "open"]
         check(not opens, f"the first phone came back after being taken over: {opens}")

@@ -20,17 +20,20 @@ from a11y_round import check, wait_until
 # rightly lets no script but its own run.
 RUN_AXE = """
 const done = arguments[arguments.length - 1];
-axe.run(document, {resultTypes: ["violations"]})
-  .then((r) => done(JSON.stringify(r.violations)))
-  .catch((e) => done(JSON.stringify([{id: "axe failed", impact: "critical", help: String(e),
-                                      nodes: []}])));
+axe.run(document)
+  .then((r) => done(JSON.stringify({violations: r.violations, passed: r.passes.length})))
+  .catch((e) => done(JSON.stringify({violations: [{id: "axe failed", impact: "critical",
+                                                   help: String(e), nodes: []}]})));
 """
 
 
 def violations(phone, axe_source, what):
     phone.driver.execute_script(axe_source)
     phone.driver.set_script_timeout(60)
-    found = json.loads(phone.driver.execute_async_script(RUN_AXE))
+    result = json.loads(phone.driver.execute_async_script(RUN_AXE))
+    found = result["violations"]
+    check(result.get("passed", 0) >= 10, f"{what}: axe-core checked almost nothing: {result}")
+    print(f"{what}: {result['passed']} rules passed")
     bad = [v for v in found if v.get("impact") in ("serious", "critical")]
     for v in found:
         print(f"{what}: {v.get('impact')} {v['id']}: {v.get('help')} "
