@@ -94,25 +94,22 @@
     if (s.news) say("news", s.news);
   }
 
+  // The link plays no more from this page: it says why and offers no button.
+  function stop(key) {
+    stopped = true;
+    say("alert", t(key));
+    ["throw", "show", "liar"].forEach((id) => { $(id).disabled = true; });
+    $("calls").textContent = "";
+    $("calls").dataset.calls = "";
+  }
+
   function closed(event) {
     socket = null;
     if (stopped) return;
-    if (event.code === 4001) {
-      stopped = true;
-      say("alert", t("taken"));
-    } else if (event.code === 4000) {
-      stopped = true;
-      say("alert", t("over"));
-    } else if (event.code === 1001 && last) {
-      stopped = true;
-      say("alert", t("closed"));
-    }
-    if (stopped) {
-      ["throw", "show", "liar"].forEach((id) => { $(id).disabled = true; });
-      $("calls").textContent = "";
-      $("calls").dataset.calls = "";
-      return;
-    }
+    if (event.code === 4001) stop("taken");
+    else if (event.code === 4000) stop("over");
+    else if (event.code === 1001 && last) stop("closed");
+    if (stopped) return;
     say("alert", t("offline") || "…");
     const wait = Math.min(8000, 1000 * Math.pow(2, retry++));
     setTimeout(connect, wait);
@@ -139,8 +136,7 @@
         say("alert", m.reason);
         break;
       case "taken":
-        stopped = true;
-        say("alert", t("taken"));
+        stop("taken");
         break;
     }
   }
