@@ -19,14 +19,17 @@ usage: phone_attacks.py PROGRAM   (under dbus-run-session)
 import functools
 import http.server
 import os
+import random
 import secrets
 import shutil
+import socket
 import sys
 import tempfile
 import threading
 import time
 
 import harness as h
+import phone_game as game
 import secrecy
 import a11y_doors as doors
 from a11y_round import check, wait_until
@@ -49,8 +52,10 @@ def foreign_server():
     folder = tempfile.mkdtemp(prefix="vorlik-elsewhere-")
     with open(os.path.join(folder, "index.html"), "w") as f:
         f.write(FOREIGN_PAGE)
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-    handler.log_message = lambda *args: None
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+    handler = functools.partial(Quiet, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
 
@@ -92,8 +97,16 @@ def socket_log(phone, url, timeout=10):
                       f"the WebSocket to {url}", timeout)
 
 
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
 def attack(binary, display, phones):
-    host = h.Host(binary, display)
+    # A port of the user's choosing, so that the next game listens where the
+    # last one did and its old links reach the new server.
+    host = h.Host(binary, display, h.INI + f"PhonePort={free_port()}\n")
     stop_foreign = None
     try:
         host.game.new_game(["Human", "Human", "Computer", "None"],
@@ -180,28 +193,28 @@ def attack(binary, display, phones):
         bo = h.Phone("Bo")
         phones.append(bo)
         bo.open(links["Bo"])
-        bs = bo.wait_state(lambda s: s["current"] == 1 and
-                           (s["buttons"]["liar"] or s["buttons"]["throw"]), "Bo's turn")
-        bo.press("throw" if not bs["buttons"]["liar"] else "liar")
-        bs = bo.wait_state(lambda s: s["current"] != 1 or s["buttons"]["show"],
-                           "Bo's throw or challenge to end")
-        if s_is_mine(bs, 1):
-            bo.press("call", bs["buttons"]["calls"][0])
-        ann2.wait_state(lambda s: s["current"] == 0 and s["shown"] is None and
-                        (s["buttons"]["throw"] or s["buttons"]["liar"]), "Ann's turn again",
-                        timeout=30)
+        seats = {0: ann2, 1: bo}
+        rng = random.Random(1)
+        while True:
+            s = wait_until(lambda: game.at_rest(bo, seats), "a phone to act", timeout=30)
+            check(s["last"]["winner"] is None, "the game ended before Ann's next turn")
+            if s["current"] == 0:
+                break
+            bo.press(*game.choose(bo.state(), rng))
         ann2.quit()
         phones.remove(ann2)
         bo.wait_state(lambda s: not s["seats"][0]["joined"], "Ann's phone gone")
-        table = host.read()
-        names = [host.game.button(n) for n in ("Throw Dice", "Liar !")]
-        usable = [b for b in names if doors.enabled(b)]
-        check(usable, "no table button for Ann after her phone went")
+        throw, liar = host.game.button("Throw Dice"), host.game.button("Liar !")
         mark = bo.mark()
-        doors.press(usable[0])
-        wait_until(lambda: [m for m in bo.received(mark) if m.get("type") == "state"],
-                   "the table's press for Ann to reach the pages")
-        check(host.read() != table, "the table's button did nothing after Ann's phone went")
+        if doors.enabled(throw):
+            doors.press(throw)
+            done = lambda m: m["news"] == "Ann threw the dice."  # noqa: E731
+        else:
+            check(doors.enabled(liar), "no table button for Ann after her phone went")
+            doors.press(liar)
+            done = lambda m: (m["last"]["challenge"] or {}).get("challenger") == 0  # noqa: E731
+        wait_until(lambda: [m for m in bo.received(mark) if m["type"] == "state" and done(m)],
+                   "the table's press for Ann to act after her phone went")
 
         # A new game: the last game's links are refused, their pages closed.
         mark = bo.mark()
@@ -229,10 +242,6 @@ def attack(binary, display, phones):
         if stop_foreign:
             stop_foreign()
         host.stop()
-
-
-def s_is_mine(state, seat):
-    return state["current"] == seat and state["buttons"]["calls"]
 
 
 if __name__ == "__main__":
