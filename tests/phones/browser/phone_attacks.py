@@ -144,9 +144,10 @@ def attack(binary, display, phones):
         elsewhere = h.Phone("elsewhere")
         phones.append(elsewhere)
         elsewhere.open(f"http://127.0.0.1:{port}/index.html#" + h.ws_url(links[None]))
-        wait_until(lambda: elsewhere.driver.title == "closed",
-                   "the foreign page's connection to end")
-        seen = elsewhere.driver.execute_script("return window.wsLog")
+        seen = wait_until(lambda: (lambda log: log if any(x.startswith(("close", "message"))
+                                                          for x in log) else None)(
+            elsewhere.driver.execute_script("return window.wsLog")),
+            "the foreign page's connection to end or be answered")
         check("open" not in seen and not any(x.startswith("message") for x in seen),
               f"a page on another origin opened the live connection: {seen}")
         check(not [e for e in elsewhere.frames() if e[0] == "in"],

@@ -111,8 +111,11 @@ class Page:
         if button == "show":
             self.looked = True
         elif button in ("throw", "call"):
-            # A throw makes new dice, a call ends the look.
+            # A throw makes new dice, a call ends the look; the turn may
+            # come straight back when the other seats played within it.
+            self.look_at_call = self.look if button == "call" else None
             self.looked = False
+            self.look = None
 
     def received(self, raw):
         message = json.loads(raw)
@@ -179,12 +182,6 @@ class Page:
             if direction == "in":
                 self.received(payload)
             elif direction == "out":
-                if self.seat is not None:
-                    press = json.loads(payload)
-                    if press.get("button") == "call":
-                        self.look_at_call = self.look
-                    elif press.get("button") in ("throw",):
-                        self.look_at_call = None
                 self.sent(payload)
         if self.pending_shown:
             raise Failure(f"{self.name}: the room was shown {self.pending_shown} and no "
