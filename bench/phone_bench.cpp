@@ -239,12 +239,13 @@ int Host(int argc, char** argv) {
 
   // Pairs: an echo's round trip, then a call pressed on the page of the seat
   // to act, to the drawn table and to the last of the other pages.
-  std::vector<double> echoUs, tableUs, othersUs, tableRatio, othersRatio;
+  std::vector<double> echoUs, tableUs, ownUs, othersUs, tableRatio, othersRatio;
   pages.Tell(QStringLiteral("pairs %1").arg(kPairs));
   for (int i = 0; i < kPairs; ++i) {
     const QStringList pair = pages.Next("pair");
     const double echoNs = pair[1].toDouble();
     const long long sent = pair[2].toLongLong();
+    const double own = pair[3].toDouble();
     const double others = pair[4].toDouble();
     // The first drawing of the table after the press is its update.
     const auto drawn = std::upper_bound(form.drawn.begin(), form.drawn.end(), sent);
@@ -252,6 +253,7 @@ int Host(int argc, char** argv) {
     const double table = static_cast<double>(*drawn - sent);
     echoUs.push_back(echoNs / 1e3);
     tableUs.push_back(table / 1e3);
+    ownUs.push_back(own / 1e3);
     othersUs.push_back(others / 1e3);
     tableRatio.push_back(table / echoNs);
     othersRatio.push_back(others / echoNs);
@@ -296,6 +298,7 @@ int Host(int argc, char** argv) {
               kPairs);
   Line("bare WebSocket echo, round trip", echoUs, " us");
   Line("press on a page to the drawn table", tableUs, " us");
+  Line("press on a page to its own page's new state", ownUs, " us");
   Line("press on a page to the last other page's state", othersUs, " us");
   Line("press to the table / echo round trip (goal 3x)", tableRatio, "x");
   Line("press to every other page / echo round trip (goal 3x)", othersRatio, "x");

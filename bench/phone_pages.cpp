@@ -136,12 +136,14 @@ class TPages : public QObject {
   }
 
   void Received(TPage& page, const QString& text) {
+    // The frame is here before it is read.
+    const long long arrived = Now();
     const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
     const QString type = message["type"].toString();
     if (type == "hello") {
       page.seat = message["seat"].isNull() ? -1 : message["seat"].toInt();
     } else if (type == "state") {
-      page.arrived = Now();
+      page.arrived = arrived;
       page.seq = message["seq"].toInteger();
       page.state = message;
     } else if (type == "refused" || type == "error") {
