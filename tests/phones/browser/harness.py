@@ -25,7 +25,8 @@ import a11y_round as r  # noqa: E402
 from a11y_round import Failure, check, wait_until, walk  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
-from selenium.common.exceptions import WebDriverException  # noqa: E402
+from selenium.common.exceptions import (StaleElementReferenceException,  # noqa: E402
+                                        WebDriverException)
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 
@@ -141,9 +142,12 @@ class Phone:
     def buttons(self):
         """The page's real buttons that can be pressed now, by their text."""
         found = {}
-        for b in self.driver.find_elements(By.CSS_SELECTOR, "button"):
-            if b.is_displayed() and b.is_enabled():
-                found.setdefault(b.text.strip(), b)
+        try:
+            for b in self.driver.find_elements(By.CSS_SELECTOR, "button"):
+                if b.is_displayed() and b.is_enabled():
+                    found.setdefault(b.text.strip(), b)
+        except StaleElementReferenceException:
+            return {}
         return found
 
     def caption(self, button, value=None):
@@ -157,9 +161,18 @@ class Phone:
         state that answers it (or a refusal)."""
         caption = self.caption(button, value)
         mark = self.mark()
-        target = wait_until(lambda: self.buttons().get(caption),
-                            f"{self.name}: the button {caption!r} on the page")
-        target.click()
+
+        def pressed():
+            # A state that comes meanwhile may draw the calls anew.
+            target = self.buttons().get(caption)
+            if target is None:
+                return False
+            try:
+                target.click()
+            except StaleElementReferenceException:
+                return False
+            return True
+        wait_until(pressed, f"{self.name}: the button {caption!r} on the page")
 
         def answered():
             for message in self.received(mark):

@@ -112,7 +112,9 @@ def callers_named(watch):
 
 
 def play(binary, display, phones_list):
-    rng = random.Random(int(time.time()))
+    seed = int(time.time())
+    print(f"the phones' choices from seed {seed}")
+    rng = random.Random(seed)
     host = h.Host(binary, display)
     try:
         host.game.new_game(["Human", "Human", "Computer", "None"],
