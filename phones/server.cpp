@@ -431,6 +431,7 @@ void TPhoneServer::Send(TConnection& c, const QJsonObject& message) {
 
 void TPhoneServer::SendState(TConnection& c) {
   Send(c, StateMessage(c.Seat, table_, news_, TPageTexts::Of(c.Language), ++c.Seq));
+  if (OnStateSent) OnStateSent(c.Seat, c.Seq);
 }
 
 void TPhoneServer::Drop(QWebSocket* socket, int closeCode, const QString& reason) {

@@ -88,6 +88,8 @@ class TPhoneServer : public QAbstractHttpServer {
   std::function<void()> OnJoinedChanged;
 
   // Test seams: for tests only.
+  // Called as each state leaves, with its page's seat and number.
+  std::function<void(int seat, qint64 seq)> OnStateSent;
   int Connections() const { return static_cast<int>(connections_.size()); }
   const QByteArray& SeatToken(int seat) const { return seatTokens_[static_cast<std::size_t>(seat)]; }
   const QByteArray& WatchToken() const { return watchToken_; }
