@@ -66,7 +66,6 @@ int PreviousLive(int seat) {
 class TCountingWindow final : public TWindowOps {
  public:
   void SetButtonEnabled(int, bool) override {}
-  void SetButtonStates(std::uint32_t, std::uint32_t) override {}
   void DrawTable() override {}
   void DrawScoreboard() override {
     const int caller = PreviousLive(Table.Current);

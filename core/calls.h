@@ -3,6 +3,7 @@
 // The 21 throws of two dice, their ranks and call values, and the random helpers.
 
 #include <cstdint>
+#include <random>
 
 #include "core/table.h"
 
@@ -80,59 +81,11 @@ void SetRandomSource(TRandomSource* source);
 
 namespace detail {
 
-// The standard generator: the 32-bit Mersenne Twister, the same sequence as
-// std::mt19937 for the same seed, kept in 32-bit words and refilled in bulk.
-class TStandardGenerator {
- public:
-  constexpr explicit TStandardGenerator(std::uint32_t seed) { Seed(seed); }
-  constexpr void Seed(std::uint32_t seed) {
-    words_[0] = seed;
-    for (int i = 1; i < kWords; ++i) {
-      const std::uint32_t prev = words_[i - 1];
-      words_[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<std::uint32_t>(i);
-    }
-    index_ = kWords;
-  }
-  // The next value with its top bit dropped, as RandomBelow takes it.
-  std::uint32_t Next31() {
-    if (index_ == kWords) Refill();
-    return out_[index_++];
-  }
-  // The same, but consumed only if take. The next value is read either way,
-  // so the caller needs no branch; a refill it needs may come early, which
-  // changes no value to come.
-  std::uint32_t Next31If(bool take) {
-    if (index_ == kWords) Refill();
-    const std::uint32_t v = out_[index_];
-    index_ += take ? 1 : 0;
-    return v;
-  }
-  // Next31, then Next31If(takeSecond): one test and one step of the index
-  // while both values lie before the end.
-  void Next31Pair(std::uint32_t& first, std::uint32_t& second, bool takeSecond) {
-    if (index_ > kWords - 2) {
-      first = Next31();
-      second = Next31If(takeSecond);
-      return;
-    }
-    first = out_[index_];
-    second = out_[index_ + 1];
-    index_ += takeSecond ? 2 : 1;
-  }
-
- private:
-  static constexpr int kWords = 624;
-  // Twists the state and tempers all of it into out_ in one go.
-  void Refill();
-  std::uint32_t words_[kWords] = {};
-  std::uint32_t out_[kWords] = {};
-  int index_ = kWords;
-};
-
 // The installed source, or nullptr while the standard generator draws.
 extern TRandomSource* installedRandom;
-// Drawn from directly rather than through a virtual call.
-extern TStandardGenerator standardGenerator;
+// The standard generator, drawn from directly rather than through a virtual
+// call.
+extern std::mt19937 standardGenerator;
 
 }  // namespace detail
 
@@ -140,37 +93,10 @@ extern TStandardGenerator standardGenerator;
 // Inline so that a constant n costs a multiplication, not a division.
 inline int RandomBelow(int n) {
   if (n <= 0) return 0;
-  const std::uint32_t v = detail::installedRandom ? detail::installedRandom->Next()
-                                                  : detail::standardGenerator.Next31();
+  const std::uint32_t v =
+      detail::installedRandom ? detail::installedRandom->Next()
+                              : static_cast<std::uint32_t>(detail::standardGenerator() & 0x7fffffffu);
   return static_cast<int>(v % static_cast<std::uint32_t>(n));
-}
-// The values of two draws in a row, as RandomBelow takes them, the second
-// consumed only if takeSecond (without it, some value and nothing consumed;
-// the standard generator's needs no branch on it). Drawn together, for a
-// turn's draws.
-struct TTwoValues {
-  std::uint32_t First;
-  std::uint32_t Second;
-};
-inline TTwoValues NextTwoValues(bool takeSecond) {
-  TTwoValues v;
-  if (detail::installedRandom) {
-    v.First = detail::installedRandom->Next();
-    v.Second = takeSecond ? detail::installedRandom->Next() : 0u;
-  } else {
-    detail::standardGenerator.Next31Pair(v.First, v.Second, takeSecond);
-  }
-  return v;
-}
-// RandomBelow(n1) and then RandomBelow(n2), both n above 0.
-struct TDrawPair {
-  int First;
-  int Second;
-};
-inline TDrawPair RandomPairBelow(int n1, int n2) {
-  const TTwoValues v = NextTwoValues(true);
-  return {static_cast<int>(v.First % static_cast<std::uint32_t>(n1)),
-          static_cast<int>(v.Second % static_cast<std::uint32_t>(n2))};
 }
 // Seeds the generator from the wall clock in whole seconds.
 void SeedRandom();

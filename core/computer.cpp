@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The standard computer player, and the loop of computer turns.
 #include "core/computer.h"
-
-#include <cstdint>
 
 #include "core/calls.h"
 #include "core/challenge.h"
@@ -13,50 +12,61 @@ namespace vorlik {
 
 namespace {
 
-// How the computer doubts a standing call of each rank 0..21: it takes a draw
-// r of its own from 0..19 or, without one, the turn's draw d (0..19) as r,
-// and doubts if bit r of Doubts is set. A draw of its own from 0..9 would be
-// r % 10 (10 divides 20), so "below 7 of 10" is r % 10 below 7. A table, and
-// the draw taken or not without a branch: the rank is as good as random, and
-// a branch on it is mispredicted nearly every turn.
-struct TDoubt {
-  bool OwnDraw;
-  std::uint32_t Doubts;
-};
-constexpr std::uint32_t Below(int limit) {
-  return (1u << limit) - 1u;
-}
-constexpr TDoubt Own(int limit) {
-  return {true, Below(limit)};
-}
-constexpr TDoubt Turns(int limit) {
-  return {false, Below(limit)};
-}
-constexpr TDoubt kNever = Turns(0);
-constexpr TDoubt kOwn7Of10 = {true, Below(7) | Below(7) << 10};
-constexpr TDoubt kDoubt[kRankCount + 1] = {
-    kNever,    kNever,    kNever,    kNever,     // no call, 31, 32, 41
-    Own(1),    Own(1),    Own(2),    Own(3),     // 42, 43, 51, 52
-    Own(5),    Own(5),    Own(6),    Own(7),     // 53, 54, 61, 62
-    Own(9),    Own(11),   Own(14),   kOwn7Of10,  // 63, 64, 65, 11
-    kOwn7Of10, Turns(18), Turns(18), Turns(20),  // 22, 33, 44, 55
-    Turns(20), Turns(20),                        // 66, 21
-};
-
-// Whether to doubt the standing call, with the draw d made on every turn and
-// the rank's own draw, drawn together.
-bool WantsChallenge(int callRank) {
-  const bool known = callRank >= 0 && callRank <= kRankCount;
-  const TDoubt doubt = known ? kDoubt[callRank] : kNever;
-  const TTwoValues draws = NextTwoValues(doubt.OwnDraw);
-  const std::uint32_t d = draws.First % 20u;
-  const std::uint32_t own = draws.Second % 20u;
-  const std::uint32_t r = doubt.OwnDraw ? own : d;
-  return (doubt.Doubts >> r & 1u) != 0;
+// Whether to doubt the standing call. d is the draw made on every turn.
+bool WantsChallenge(int callRank, int d) {
+  switch (callRank) {
+    case 19:
+    case 20:
+    case 21:
+      return true;
+    case 17:
+    case 18:
+      return d < 18;
+    case 15:
+    case 16:
+      return RandomBelow(10) < 7;
+    case 14:
+      return RandomBelow(20) < 14;
+    case 13:
+      return RandomBelow(20) < 11;
+    case 12:
+      return RandomBelow(20) < 9;
+    case 11:
+      return RandomBelow(20) < 7;
+    case 10:
+      return RandomBelow(20) < 6;
+    case 8:
+    case 9:
+      return RandomBelow(20) < 5;
+    case 7:
+      return RandomBelow(20) < 3;
+    case 6:
+      return RandomBelow(20) < 2;
+    case 4:
+    case 5:
+      return RandomBelow(20) < 1;
+    default:
+      return false;
+  }
 }
 
-// The rank to call after a throw of rank thrown.
-int ChooseCall(int thrown, int callRank) {
+// One turn of the standard player; true if a computer plays next.
+bool StandardTurn() {
+  Pause();
+  if (StandardWantsChallenge(Table.CallRank)) return ResolveChallenge();
+  Button1Click();
+  Pause();
+  return PlaceCall(StandardCallAfter(RankOfThrow(), Table.CallRank));
+}
+
+}  // namespace
+
+bool StandardWantsChallenge(int callRank) {
+  const int d = RandomBelow(20);
+  return WantsChallenge(callRank, d);
+}
+
+int StandardCallAfter(int thrown, int callRank) {
   int c = thrown;
   if (c <= callRank) {
     if (callRank >= 13) return callRank + 1;
@@ -71,17 +81,6 @@ int ChooseCall(int thrown, int callRank) {
   }
   return c;
 }
-
-// One turn of the standard player; true if a computer plays next.
-bool StandardTurn() {
-  Pause();
-  if (WantsChallenge(Table.CallRank)) return ResolveChallenge();
-  Button1Click();
-  Pause();
-  return PlaceCall(ChooseCall(RankOfThrow(), Table.CallRank));
-}
-
-}  // namespace
 
 void ComputerTurn() {
   // Turn after turn in a loop rather than each turn calling the next, so a

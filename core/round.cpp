@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The round flow up to a challenge: start, throw, look, call, pass the turn.
 #include "core/round.h"
-
-#include <algorithm>
-#include <cstdint>
 
 #include "core/calls.h"
 #include "core/computer.h"
@@ -14,41 +12,30 @@ namespace vorlik {
 
 namespace {
 
-constexpr std::uint32_t kCallButtons = ButtonRange(ButtonOfRank(1), ButtonOfRank(kRankCount));
+void SetCallButtons(int fromRank, int toRank, bool enabled) {
+  SetButtonsEnabled(ButtonOfRank(fromRank), ButtonOfRank(toRank), enabled);
+}
 
-// After a call: the next seat may throw (unless Vorlik stands) or challenge.
-// frame holds the call's own button request. True if a computer plays next.
-bool FinishCall(TWindowFrame& frame) {
-  // "Throw Dice" on unless Vorlik stands, "Liar !" on, "Show Dice" off.
-  const std::uint32_t throwDice = Table.CallRank != kTopRank ? ButtonBit(kThrowButton) : 0u;
-  frame.Buttons[1] = {throwDice | ButtonBit(kLiarButton) | ButtonBit(kShowButton),
-                      throwDice | ButtonBit(kLiarButton)};
+void EnableCallButtons() {
+  SetCallButtons(1, kRankCount, true);
+}
+
+// The common tail of every call; true if a computer plays next.
+bool FinishCall() {
+  if (Table.CallRank != kTopRank) SetButtonEnabled(kThrowButton, true);
+  SetButtonEnabled(kLiarButton, true);
+  SetButtonEnabled(kShowButton, false);
   NextSeat();
-  frame.DrawScoreboard = true;
-  frame.DrawTable = true;
-  Window().Show(frame);
+  Window().DrawScoreboard();
+  Window().DrawTable();
   return Table.Running && Table.Kind[Table.Current] == skCpu;
 }
 
-// ScatterDice with its fills put in frame, which has none yet.
-void Scatter(TWindowFrame& frame) {
-  // The two squares the dice leave, filled green.
-  frame.FillCount = 2;
-  for (int i = 0; i < 2; ++i)
-    frame.Fills[i] = {Table.DieX[i], Table.DieY[i], Table.DieX[i] + kDieSize,
-                      Table.DieY[i] + kDieSize};
-  const TDrawPair corner0 = RandomPairBelow(420, 180);
-  const int x0 = Table.DieX[0] = corner0.First + 20;
-  const int y0 = Table.DieY[0] = corner0.Second + 10;
-  // Die 1 is redrawn while its corner is within 59 of die 0's on both axes.
-  // The outcome is as good as random: one branch, on the larger distance.
-  for (;;) {
-    const TDrawPair corner1 = RandomPairBelow(420, 180);
-    const int x1 = Table.DieX[1] = corner1.First + 20;
-    const int y1 = Table.DieY[1] = corner1.Second + 10;
-    if (std::max(static_cast<unsigned>(x1 - x0 + 59), static_cast<unsigned>(y1 - y0 + 59)) >= 119u)
-      return;
-  }
+// True once die 1's corner is at least 60 away from die 0's on one axis, so
+// that the two squares never overlap.
+bool DiceApart() {
+  return Table.DieX[1] <= Table.DieX[0] - 60 || Table.DieX[1] >= Table.DieX[0] + 60 ||
+         Table.DieY[1] <= Table.DieY[0] - 60 || Table.DieY[1] >= Table.DieY[0] + 60;
 }
 
 }  // namespace
@@ -63,18 +50,15 @@ void StartGame() {
 }
 
 void Button1Click() {
-  TWindowFrame frame;
-  // The calls come on with the round's first throw.
-  frame.Buttons[0] = {Table.Show[0] == dsCleared ? kCallButtons : 0u, kCallButtons};
-  const TDrawPair faces = RandomPairBelow(6, 6);
-  Table.Die[0] = faces.First + 1;
-  Table.Die[1] = faces.Second + 1;
-  Table.Show[0] = Table.Show[1] = dsHidden;
-  // "Liar !" off, "Show Dice" on.
-  frame.Buttons[1] = {ButtonBit(kLiarButton) | ButtonBit(kShowButton), ButtonBit(kShowButton)};
-  Scatter(frame);
-  frame.DrawTable = true;
-  Window().Show(frame);
+  if (Table.Show[0] == dsCleared) EnableCallButtons();
+  for (int i = 0; i < 2; ++i) {
+    Table.Die[i] = RandomBelow(6) + 1;
+    Table.Show[i] = dsHidden;
+  }
+  SetButtonEnabled(kLiarButton, false);
+  SetButtonEnabled(kShowButton, true);
+  ScatterDice();
+  Window().DrawTable();
 }
 
 void Button3MouseDown() {
@@ -97,11 +81,9 @@ bool PlaceCall(int rank) {
   NoteReplacedCall(Table.CallRank);
   Table.CallRank = rank;
   Table.CallValue = ValueOfRank(rank);
-  // "Throw Dice" off for Vorlik, then the calls of ranks 1..rank off.
-  const std::uint32_t throwDice = rank == kTopRank ? ButtonBit(kThrowButton) : 0u;
-  TWindowFrame frame;
-  frame.Buttons[0] = {throwDice | ButtonRange(ButtonOfRank(1), ButtonOfRank(rank)), 0u};
-  return FinishCall(frame);
+  if (rank == kTopRank) SetButtonEnabled(kThrowButton, false);
+  SetCallButtons(1, rank, false);
+  return FinishCall();
 }
 
 void CallButtonClickByButton(int button) {
@@ -109,8 +91,9 @@ void CallButtonClickByButton(int button) {
 }
 
 void RoundStartButtons() {
-  // "Throw Dice" on; "Liar !", "Show Dice", then the calls in rank order off.
-  SetButtonStates(ButtonRange(kThrowButton, ButtonOfRank(kRankCount)), ButtonBit(kThrowButton));
+  SetButtonEnabled(kThrowButton, true);
+  // "Liar !", "Show Dice", then the calls in rank order.
+  SetButtonsEnabled(kLiarButton, ButtonOfRank(kRankCount), false);
 }
 
 void DisableAllButtons() {
@@ -118,9 +101,15 @@ void DisableAllButtons() {
 }
 
 void ScatterDice() {
-  TWindowFrame frame;
-  Scatter(frame);
-  Window().Show(frame);
+  for (int i = 0; i < 2; ++i)
+    Window().FillGreen(Table.DieX[i], Table.DieY[i], Table.DieX[i] + kDieSize,
+                       Table.DieY[i] + kDieSize);
+  Table.DieX[0] = RandomBelow(420) + 20;
+  Table.DieY[0] = RandomBelow(180) + 10;
+  do {
+    Table.DieX[1] = RandomBelow(420) + 20;
+    Table.DieY[1] = RandomBelow(180) + 10;
+  } while (!DiceApart());
 }
 
 }  // namespace vorlik

@@ -12,9 +12,16 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/challenge.h"
 #include "core/clock.h"
 
 namespace vorlik::test {
+
+// The winner message's text before the winner's name.
+inline std::string WinnerTextStart() {
+  const std::string pattern = kWinnerPattern;
+  return pattern.substr(0, pattern.find("%1"));
+}
 
 struct TScriptExhausted : std::runtime_error {
   using std::runtime_error::runtime_error;

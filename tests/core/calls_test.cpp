@@ -123,36 +123,5 @@ TEST_F(RandomTest, StandardSourceIsTheMersenneTwister) {
   }
 }
 
-// Two draws together take the values, and consume as many, as two draws in a
-// row: from either source, and wherever the pair falls on a refill.
-TEST_F(RandomTest, TwoDrawsTogetherTakeWhatTwoInARowTake) {
-  random.Push({7, 13, 21});
-  const TTwoValues notTaken = NextTwoValues(false);
-  EXPECT_EQ(notTaken.First, 7u);
-  EXPECT_EQ(random.consumed, 1);
-  const TDrawPair pair = RandomPairBelow(10, 5);
-  EXPECT_EQ(pair.First, 3);
-  EXPECT_EQ(pair.Second, 1);
-  EXPECT_EQ(random.consumed, 3);
-
-  SetRandomSource(nullptr);
-  for (int lead = 0; lead < 2; ++lead) {
-    SCOPED_TRACE(lead);
-    clock.Set(5489);
-    SeedRandom();
-    std::mt19937 reference(5489);
-    const auto next = [&] { return static_cast<std::uint32_t>(reference() & 0x7fffffffu); };
-    int differ = 0;
-    for (int i = 0; i < lead; ++i) differ += RandomBelow(0x7fffffff) != static_cast<int>(next());
-    for (int i = 0; i < 2 * 624; ++i) {
-      const bool take = i % 5 != 4;
-      const TTwoValues v = NextTwoValues(take);
-      differ += v.First != next() ? 1 : 0;
-      if (take) differ += v.Second != next() ? 1 : 0;
-    }
-    EXPECT_EQ(differ, 0);
-  }
-}
-
 }  // namespace
 }  // namespace vorlik::test

@@ -152,7 +152,7 @@ TEST_F(ChallengeFlow, LastPointLostEndsTheGame) {
   Button2Click();  // the winner is a computer: its turn must not start
 
   EXPECT_EQ(random.consumed, 0);
-  EXPECT_EQ(window.Count("Warning ...and the winner is: Computer Zoë !"), 1);
+  EXPECT_EQ(window.Count("Warning " + WinnerText("Computer Zoë")), 1);
   EXPECT_FALSE(Table.Running);
   for (TSeatKind k : Table.Kind) EXPECT_EQ(k, skNone);
   EXPECT_EQ(window.State(), Buttons(false, false, false, kNoCalls));
@@ -166,7 +166,7 @@ TEST_F(ChallengeFlow, LastPointLostEndsTheGame) {
 
   // After the warning: repaint, then the buttons off in order 1..24.
   std::vector<std::string> tail(window.log.end() - 26, window.log.end());
-  std::vector<std::string> want = {"Warning ...and the winner is: Computer Zoë !", "Invalidate"};
+  std::vector<std::string> want = {"Warning " + WinnerText("Computer Zoë"), "Invalidate"};
   for (int b = 1; b <= 24; ++b) want.push_back("disable " + std::to_string(b));
   EXPECT_EQ(tail, want);
 }
@@ -181,7 +181,13 @@ TEST_F(ChallengeFlow, WinnerCheckNeedsOneLiveSeat) {
   EXPECT_TRUE(window.log.empty());
   Table.Points[1] = 0;
   EXPECT_TRUE(CheckForWinner());
-  EXPECT_EQ(window.log.front(), "Warning ...and the winner is: C !");
+  EXPECT_EQ(window.log.front(), "Warning " + WinnerText("C"));
+}
+
+// The one place the tests write out the winner message's words; the others
+// build it from the core's pattern.
+TEST(WinnerMessage, NamesTheWinnerInTheGamesWords) {
+  EXPECT_EQ(WinnerText("Ann"), "...and the winner is: Ann !");
 }
 
 struct TPauseCase {

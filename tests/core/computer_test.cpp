@@ -176,7 +176,7 @@ TEST_F(Computer, AllComputerTablePlaysTheWholeGameInsideStartGame) {
     EXPECT_FALSE(Table.Running);
     for (TSeatKind k : Table.Kind) EXPECT_EQ(k, skNone);
     ASSERT_NE(winner, -1);
-    EXPECT_EQ(window.Count("Warning ...and the winner is: " + Table.Name[winner] + " !"), 1);
+    EXPECT_EQ(window.Count("Warning " + WinnerText(Table.Name[winner])), 1);
     const int challenges = window.CountPrefix("Challenge");
     EXPECT_EQ(challenges, 15 - Table.Points[winner]);
     // With no delay the only waits are the two-second reveals.

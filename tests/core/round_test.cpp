@@ -169,23 +169,6 @@ TEST_F(RoundFlow, EveryButtonRequestReachesTheWindow) {
   SetWindowOps(&window);
 }
 
-// A window that takes no frames gets a frame's requests one call each, in the
-// frame's order; a button request without buttons asks nothing.
-TEST_F(RoundFlow, AFrameReachesTheWindowAsItsRequestsInOrder) {
-  TWindowFrame frame;
-  frame.Buttons[0] = {0u, ButtonBit(5)};
-  frame.Buttons[1] = {ButtonBit(kLiarButton) | ButtonBit(kShowButton), ButtonBit(kShowButton)};
-  frame.FillCount = 2;
-  frame.Fills[0] = {1, 2, 3, 4};
-  frame.Fills[1] = {5, 6, 7, 8};
-  frame.DrawScoreboard = true;
-  frame.DrawTable = true;
-  Window().Show(frame);
-  EXPECT_EQ(window.log,
-            (std::vector<std::string>{"disable 2", "enable 3", "FillGreen 1,2,3,4",
-                                      "FillGreen 5,6,7,8", "DrawScoreboard", "DrawTable"}));
-}
-
 TEST_F(RoundFlow, StartGameOverACancelledRoundLeavesOnlyThrow) {
   Seats({N, H, H, N});
   Table.Points[0] = 3;

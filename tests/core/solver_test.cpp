@@ -89,7 +89,6 @@ TEST(BestResponse, BeatsEveryOtherPolicyAndAgreesWithPlay) {
 class TRoundWindow final : public TWindowOps {
  public:
   void SetButtonEnabled(int, bool) override {}
-  void SetButtonStates(std::uint32_t, std::uint32_t) override {}
   void DrawTable() override {}
   void DrawScoreboard() override {
     if (CallBeforeLast() == 0) opener = 1 - Table.Current;  // two seats

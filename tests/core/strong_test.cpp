@@ -209,7 +209,7 @@ std::vector<std::string> PlayStrongGame(TRecordingWindow& window, TRandomSource*
   Table.Running = true;
   StartGame();
   EXPECT_FALSE(Table.Running);
-  EXPECT_EQ(window.CountPrefix("Warning ...and the winner is: "), 1);
+  EXPECT_EQ(window.CountPrefix("Warning " + WinnerTextStart()), 1);
   return window.log;
 }
 

@@ -146,7 +146,7 @@ class TMonkey {
   }
 
   int AnswerBox(const std::string& text, unsigned flags) {
-    if (text.rfind("...and the winner is: ", 0) == 0) {
+    if (text.rfind(WinnerTextStart(), 0) == 0) {
       ++counts_.GamesWon;
     } else if (text != "Do you want to cancel the current game ?" &&
                text != "You need at least two players") {

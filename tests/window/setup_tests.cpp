@@ -236,13 +236,13 @@ TEST_F(SetupTest, AllComputersPlayTheWholeGameInsideGameNew) {
   });
   EXPECT_FALSE(Table.Running);
   ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back().Text.rfind("...and the winner is: ", 0), 0u);
+  EXPECT_EQ(boxes.back().Text.rfind(WinnerTextStart(), 0), 0u);
   EXPECT_EQ(boxes.back().Flags, plat::MB_OK | plat::MB_ICONEXCLAMATION);
   int withPoints = 0;
   for (int i = 0; i < 4; ++i) {
     if (Table.Points[i] == 0) continue;
     ++withPoints;
-    EXPECT_EQ(boxes.back().Text, "...and the winner is: " + Table.Name[i] + " !");
+    EXPECT_EQ(boxes.back().Text, WinnerText(Table.Name[i]));
   }
   EXPECT_EQ(withPoints, 1);
   EXPECT_FALSE(AnyButtonEnabled());
