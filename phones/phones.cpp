@@ -115,8 +115,8 @@ void TPhones::SetButtonEnabled(int button, bool enabled) {
   Changed();
 }
 
-void TPhones::SetButtonStates(std::uint32_t mask, std::uint32_t on) {
-  window_.SetButtonStates(mask, on);
+void TPhones::SetButtonsEnabled(int first, int last, bool enabled) {
+  window_.SetButtonsEnabled(first, last, enabled);
   Changed();
 }
 
@@ -153,11 +153,6 @@ void TPhones::ShowWarning(const std::string& text) {
 void TPhones::ShowWinner(const std::string& name) {
   if (server_) server_->WinnerShown();
   window_.ShowWinner(name);
-  Changed();
-}
-
-void TPhones::Show(const TWindowFrame& frame) {
-  window_.Show(frame);
   Changed();
 }
 

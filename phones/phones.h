@@ -53,7 +53,7 @@ class TPhones : public QObject, private TWindowOps {
  private:
   // TWindowOps: each is the window's own, then the pages are told.
   void SetButtonEnabled(int button, bool enabled) override;
-  void SetButtonStates(std::uint32_t mask, std::uint32_t on) override;
+  void SetButtonsEnabled(int first, int last, bool enabled) override;
   void DrawTable() override;
   void DrawScoreboard() override;
   void FillGreen(int left, int top, int right, int bottom) override;
@@ -61,7 +61,6 @@ class TPhones : public QObject, private TWindowOps {
   void StartChallengeMessage(bool liar, int seat) override;
   void ShowWarning(const std::string& text) override;
   void ShowWinner(const std::string& name) override;
-  void Show(const TWindowFrame& frame) override;
 
   void Listen();
   void StopListening(int closeCode);

@@ -21,21 +21,20 @@ class TThrowSpy final : public TWindowOps {
   int Thrower = -1;
 
   void SetButtonEnabled(int b, bool e) override { next_.SetButtonEnabled(b, e); }
-  void SetButtonStates(std::uint32_t m, std::uint32_t o) override { next_.SetButtonStates(m, o); }
+  void SetButtonsEnabled(int f, int l, bool e) override { next_.SetButtonsEnabled(f, l, e); }
   void DrawTable() override { next_.DrawTable(); }
   void DrawScoreboard() override { next_.DrawScoreboard(); }
-  void FillGreen(int l, int t, int r, int b) override { next_.FillGreen(l, t, r, b); }
+  void FillGreen(int l, int t, int r, int b) override {
+    // Only a throw fills the table: the two squares the dice leave.
+    if (Table.Show[0] == dsHidden) Thrower = Table.Current;
+    next_.FillGreen(l, t, r, b);
+  }
   void InvalidateWindow() override { next_.InvalidateWindow(); }
   void StartChallengeMessage(bool liar, int seat) override {
     next_.StartChallengeMessage(liar, seat);
   }
   void ShowWarning(const std::string& text) override { next_.ShowWarning(text); }
   void ShowWinner(const std::string& name) override { next_.ShowWinner(name); }
-  void Show(const TWindowFrame& frame) override {
-    // A throw scatters the dice: its frame fills the two squares they leave.
-    if (frame.FillCount == 2 && Table.Show[0] == dsHidden) Thrower = Table.Current;
-    next_.Show(frame);
-  }
 
  private:
   TWindowOps& next_;
