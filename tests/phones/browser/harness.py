@@ -14,6 +14,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -180,6 +181,24 @@ class Phone:
                     return message
             return None
         return wait_until(answered, f"{self.name}: an answer to {caption!r}")
+
+    def kill(self):
+        """Kills this phone's browser outright, as a phone that dies does:
+        every process started with its own profile, by id."""
+        mine = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/cmdline", "rb") as f:
+                    if ("--user-data-dir=" + self.profile).encode() in f.read():
+                        mine.append(int(pid))
+            except OSError:
+                pass
+        check(mine, f"{self.name}: no browser process to kill")
+        for pid in mine:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
 
     def page_text(self):
         return self.driver.find_element(By.TAG_NAME, "body").text

@@ -9,7 +9,8 @@
                       as it stands, its faces with it
   a second browser    takes the seat over; the first is told, says so and
                       stays away; the second plays
-  the phone gone      the seat is played from the table again
+  the phone killed    in its own turn: the game waits for that seat, and the
+                      table plays it again
   an old link         after a new game the last game's links give 403, and
                       their open pages are closed
 
@@ -202,9 +203,15 @@ def attack(binary, display, phones):
             if s["current"] == 0:
                 break
             bo.press(*game.choose(bo.state(), rng))
-        ann2.quit()
-        phones.remove(ann2)
-        bo.wait_state(lambda s: not s["seats"][0]["joined"], "Ann's phone gone")
+        # Her phone dies in her turn: the game waits for her, as for a person
+        # at the table, and the table may play her seat.
+        waiting = ann2.state()
+        ann2.kill()
+        gone = bo.wait_state(lambda s: not s["seats"][0]["joined"], "Ann's phone gone")
+        time.sleep(2)
+        still = bo.state()
+        check(still["current"] == 0 and still["call"] == waiting["call"] and
+              still["seats"] == gone["seats"], f"the game went on without Ann: {still}")
         throw, liar = host.game.button("Throw Dice"), host.game.button("Liar !")
         mark = bo.mark()
         if doors.enabled(throw):
