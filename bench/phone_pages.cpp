@@ -55,6 +55,8 @@ struct TPage {
   long long seq = -1;
   long long arrived = 0;  // when the last state came
   QJsonObject state;
+  // Frames kept unread while a press is timed; read once every page has one.
+  std::vector<QString> unread;
   // When each ping went, by its number; its round trip once its pong came.
   std::vector<long long> pingSent;
   std::vector<long long> pingTrip;
@@ -135,19 +137,15 @@ class TPages : public QObject {
     awaitingJoin_ = true;
   }
 
+  // While a press is timed a frame is only stamped and kept: the pages are
+  // phones of their own, and one page's reading must not delay the next
+  // page's arrival in this one process.
   void Received(TPage& page, const QString& text) {
-    // The frame is here before it is read.
-    const long long arrived = Now();
-    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
-    const QString type = message["type"].toString();
-    if (type == "hello") {
-      page.seat = message["seat"].isNull() ? -1 : message["seat"].toInt();
-    } else if (type == "state") {
-      page.arrived = arrived;
-      page.seq = message["seq"].toInteger();
-      page.state = message;
-    } else if (type == "refused" || type == "error") {
-      Reply("refused " + message["reason"].toString().toStdString());
+    if (timing_) {
+      if (page.unread.empty()) page.arrived = Now();
+      page.unread.push_back(text);
+    } else {
+      Read(page, text);
     }
     if (awaitingJoin_ && std::all_of(pages_.begin(), pages_.end(),
                                      [](const auto& p) { return p->seq >= 0; })) {
@@ -156,6 +154,19 @@ class TPages : public QObject {
     }
     // The step waiting for this message; it says when it is done.
     if (step_ && step_()) step_ = nullptr;
+  }
+
+  void Read(TPage& page, const QString& text) {
+    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QString type = message["type"].toString();
+    if (type == "hello") {
+      page.seat = message["seat"].isNull() ? -1 : message["seat"].toInt();
+    } else if (type == "state") {
+      page.seq = message["seq"].toInteger();
+      page.state = message;
+    } else if (type == "refused" || type == "error") {
+      Reply("refused " + message["reason"].toString().toStdString());
+    }
   }
 
   // Plain connections to the echo, the partner of the joined pages.
@@ -223,16 +234,19 @@ class TPages : public QObject {
     }
     const QJsonObject buttons = acting->state["buttons"].toObject();
     const QJsonArray calls = buttons["calls"].toArray();
-    std::vector<long long> before;
-    for (auto& p : pages_) before.push_back(p->seq);
     if (!calls.isEmpty()) {
+      timing_ = true;
       const long long sent = Now();
-      step_ = [this, before, sent, acting] {
-        for (size_t i = 0; i < pages_.size(); ++i)
-          if (pages_[i]->seq <= before[i]) return false;
-        long long others = 0;
+      step_ = [this, sent, acting] {
         for (auto& p : pages_)
+          if (p->unread.empty()) return false;
+        timing_ = false;
+        long long others = 0;
+        for (auto& p : pages_) {
           if (p.get() != acting) others = std::max(others, p->arrived - sent);
+          for (const QString& text : p->unread) Read(*p, text);
+          p->unread.clear();
+        }
         Reply("pair " + std::to_string(echoTime_) + " " + std::to_string(sent) + " " +
               std::to_string(acting->arrived - sent) + " " + std::to_string(others));
         --pairsLeft_;
@@ -383,6 +397,7 @@ class TPages : public QObject {
   long long echoSent_ = 0, echoTime_ = 0;
   int pairsLeft_ = 0;
   bool throwing_ = false;
+  bool timing_ = false;
   std::function<bool()> step_;
   std::vector<std::unique_ptr<TAttacker>> attackers_;
   long long attempts_ = 0;
