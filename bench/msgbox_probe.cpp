@@ -17,7 +17,7 @@
 
 #ifdef VORLIK_PROBE_PROGRAM
 #include "platform/msgbox.h"
-#include "window/program.h"
+#include "window/window_icon.h"
 #endif
 
 namespace {

@@ -31,8 +31,8 @@
 #include "platform/wayland.h"
 #include "setup/info.h"
 #include "setup/newgame.h"
-#include "window/program.h"
 #include "window/vorlik95.h"
+#include "window/window_icon.h"
 
 namespace {
 

@@ -69,7 +69,9 @@ bool IsUpgrade(const QHttpServerRequest& request) {
 // whose page it is in Origin, which must be the page's own.
 bool SameOrigin(const QHttpServerRequest& request) {
   const QByteArray host = request.value("host");
-  return !host.isEmpty() && request.value("origin") == "http://" + host;
+  const QByteArray origin = request.value("origin");
+  // https: the page reached through a tunnel that adds TLS.
+  return !host.isEmpty() && (origin == "http://" + host || origin == "https://" + host);
 }
 
 QByteArray PageFile(TPath path) {
@@ -101,7 +103,7 @@ void Answer(QHttpServerResponder&& responder, const QByteArray& body, const QByt
                    {"X-Frame-Options", "DENY"},
                    {"Content-Security-Policy",
                     "default-src 'none'; script-src 'self'; style-src 'self'; "
-                    "connect-src 'self'; img-src 'self'; frame-ancestors 'none'; "
+                    "connect-src 'self'; img-src 'self' data:; frame-ancestors 'none'; "
                     "base-uri 'none'; form-action 'none'"}},
                   status);
 }
@@ -125,7 +127,7 @@ QJsonObject Reason(const char* type, const QString& reason) {
 
 // A reason of the page's own texts.
 QString Said(const TPageTexts& texts, const char* text) {
-  return texts.Tr("TPhonePage", text);
+  return texts.Tr("TPageTexts", text);
 }
 
 // The first live seat after seat, stepping by step (1 forward, kSeats - 1
@@ -198,20 +200,23 @@ void TPhoneServer::Stop(int closeCode) {
   joined_ = {};
 }
 
+QUrl TPhoneServer::LinkOf(const QByteArray& token) const {
+  // A host given with its scheme is the whole base of the links, for a
+  // tunnel or a forwarded port that the phones reach instead.
+  const QString base = host_.contains(QLatin1String("://"))
+                           ? host_.endsWith(QLatin1Char('/')) ? host_.chopped(1) : host_
+                           : QStringLiteral("http://%1:%2").arg(host_).arg(port_);
+  return QUrl(base + QStringLiteral("/p/") + QString::fromLatin1(token) + QLatin1Char('/'));
+}
+
 QUrl TPhoneServer::SeatLink(int seat) const {
   if (seat < 0 || seat >= kSeats || seatTokens_[static_cast<std::size_t>(seat)].isEmpty())
     return {};
-  return QUrl(QStringLiteral("http://%1:%2/p/%3/")
-                  .arg(host_)
-                  .arg(port_)
-                  .arg(QString::fromLatin1(seatTokens_[static_cast<std::size_t>(seat)])));
+  return LinkOf(seatTokens_[static_cast<std::size_t>(seat)]);
 }
 
 QUrl TPhoneServer::WatchLink() const {
-  return QUrl(QStringLiteral("http://%1:%2/p/%3/")
-                  .arg(host_)
-                  .arg(port_)
-                  .arg(QString::fromLatin1(watchToken_)));
+  return LinkOf(watchToken_);
 }
 
 bool TPhoneServer::Joined(int seat) const {
@@ -298,7 +303,7 @@ void TPhoneServer::Accept() {
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray&) {
       if (TConnection* cc = Find(socket))
         Send(*cc, Reason("error", Said(TPageTexts::Of(cc->Language),
-                                       QT_TRANSLATE_NOOP("TPhonePage", "The message is not valid."))));
+                                       QT_TRANSLATE_NOOP("TPageTexts", "The message is not valid."))));
     });
     connect(socket, &QWebSocket::pong, this, [this, socket] {
       if (TConnection* cc = Find(socket)) cc->MissedPings = 0;
@@ -341,14 +346,14 @@ void TPhoneServer::Received(QWebSocket* socket, const QString& text) {
     }
     if (!c->ToldFlood) {
       c->ToldFlood = true;
-      Send(*c, Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPhonePage",
+      Send(*c, Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPageTexts",
                                                              "Too many messages; slow down."))));
     }
     return;
   }
   const QByteArray utf8 = text.toUtf8();
   if (utf8.size() > kMaxMessageBytes) {
-    Send(*c, Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPhonePage", "The message is too long."))));
+    Send(*c, Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The message is too long."))));
     return;
   }
   QJsonParseError parseError{};
@@ -364,7 +369,7 @@ void TPhoneServer::Received(QWebSocket* socket, const QString& text) {
                       (button == QLatin1String("call") && value.isString() &&
                        RankOfCallText(value.toString()) != 0));
   if (!valid) {
-    Send(*c, Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPhonePage", "The message is not valid."))));
+    Send(*c, Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The message is not valid."))));
     return;
   }
   Press(*c, button, value.toString());
@@ -373,7 +378,7 @@ void TPhoneServer::Received(QWebSocket* socket, const QString& text) {
 void TPhoneServer::Press(TConnection& c, const QString& button, const QString& value) {
   const TPageTexts& texts = TPageTexts::Of(c.Language);
   if (c.Seat == kWatchSeat) {
-    Send(c, Reason("refused", Said(texts, QT_TRANSLATE_NOOP("TPhonePage",
+    Send(c, Reason("refused", Said(texts, QT_TRANSLATE_NOOP("TPageTexts",
                                                             "The watch link cannot play."))));
     return;
   }
@@ -407,14 +412,14 @@ QString TPhoneServer::Judge(int seat, int button) const {
     if (each->Seat == seat) c = each.get();
   const TPageTexts& texts = TPageTexts::Of(c ? c->Language : QStringLiteral("en"));
   if (!Table.Running)
-    return Said(texts, QT_TRANSLATE_NOOP("TPhonePage", "No game is running."));
+    return Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "No game is running."));
   if (held_ || TableBlocked(table_))
-    return Said(texts, QT_TRANSLATE_NOOP("TPhonePage", "A box is open on the screen."));
+    return Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "A box is open on the screen."));
   if (Table.Current != seat)
-    return Said(texts, QT_TRANSLATE_NOOP("TPhonePage", "It is not your turn."));
+    return Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "It is not your turn."));
   const QWidget* w = table_.TableButton(button);
   if (!w || !w->isEnabled())
-    return Said(texts, QT_TRANSLATE_NOOP("TPhonePage", "That button is off now."));
+    return Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "That button is off now."));
   return {};
 }
 

@@ -31,7 +31,7 @@ class TPhoneTable;
 // Where the server listens and what its links name.
 struct TPhoneAddress {
   QHostAddress Listen = QHostAddress::Any;
-  QString Host;     // the links' host
+  QString Host;     // the links' host, or their whole base ("https://name")
   quint16 Port = 0;  // 0: the system chooses
 };
 
@@ -113,6 +113,7 @@ class TPhoneServer : public QAbstractHttpServer {
 
   // The seat a token names: 0..3, kWatchSeat, or -2 for none of the game's.
   int SeatOfToken(const QByteArray& token) const;
+  QUrl LinkOf(const QByteArray& token) const;
   void Accept();
   void Received(QWebSocket* socket, const QString& text);
   void Press(TConnection& c, const QString& button, const QString& value);

@@ -118,18 +118,18 @@ QString NewsText(const TTableNews& news, const TPageTexts& texts) {
   const QString who = Name(news.Seat);
   switch (news.Kind) {
     case TTableNews::nkStart:
-      return texts.Tr("TPhonePage", QT_TRANSLATE_NOOP("TPhonePage", "A new game has started."));
+      return texts.Tr("TPageTexts", QT_TRANSLATE_NOOP("TPageTexts", "A new game has started."));
     case TTableNews::nkThrow:
       //: %1 is a player's name.
-      return texts.Tr("TPhonePage", QT_TRANSLATE_NOOP("TPhonePage", "%1 threw the dice.")).arg(who);
+      return texts.Tr("TPageTexts", QT_TRANSLATE_NOOP("TPageTexts", "%1 threw the dice.")).arg(who);
     case TTableNews::nkCall:
       //: %1 is a player's name, %2 a call such as 52.
-      return texts.Tr("TPhonePage", QT_TRANSLATE_NOOP("TPhonePage", "%1 called %2."))
+      return texts.Tr("TPageTexts", QT_TRANSLATE_NOOP("TPageTexts", "%1 called %2."))
           .arg(who, CallText(news.Rank));
     case TTableNews::nkChallenge:
       //: %1 cried Liar at the call of %2; %3 and %4 are the dice; %5 lost a point.
       return texts
-          .Tr("TPhonePage", QT_TRANSLATE_NOOP("TPhonePage",
+          .Tr("TPageTexts", QT_TRANSLATE_NOOP("TPageTexts",
                                               "%1 doubted %2: the dice were %3 and %4, and %5 "
                                               "loses a point."))
           .arg(Name(news.Challenger), Name(news.Caller), QString::number(news.Dice[0]),

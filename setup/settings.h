@@ -68,7 +68,7 @@ bool ReadStrongComputerSetting();
 void WriteStrongComputerSetting(bool strong);
 
 // Phones: "1" is on (Play on Phones); anything else is off. Read at
-// start-up, written on every close request.
+// start-up, written when the option changes.
 bool ReadPhonesSetting();
 void WritePhonesSetting(bool on);
 // PhoneHost: the host the links name, as typed; "" lets the program choose.

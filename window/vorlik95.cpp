@@ -31,9 +31,10 @@ namespace vorlik {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
   ui_->setupUi(this);
   QFont font = plat::MakeQFont(plat::TFont{"MS Sans Serif", 8, plat::clWindowText});
-  // The captions and menu titles need no kerning or ligatures, and shaping
-  // them was a good part of the first paint and its memory. Scripts that
-  // cannot be read unshaped are still shaped.
+  // The captions and menu titles need no kerning or ligatures, and with Qt
+  // 6.4 (measured on Debian 12's 6.4.2) shaping them was a good part of the
+  // first paint and its memory. Scripts that cannot be read unshaped are
+  // still shaped, so the choice is right on any release.
   font.setStyleStrategy(QFont::PreferNoShaping);
   setFont(font);
   ClientArea().SetBackground(plat::clGreen);
@@ -222,6 +223,9 @@ void TForm1::StrongComputer1Click() {
 void TForm1::PlayOnPhones1Click() {
   phones_->SetOn(!phones_->On());
   ui_->PlayOnPhones1->setChecked(phones_->On());
+  // Kept as soon as it changes, so a file the user never switched it in
+  // stays as it was.
+  WritePhonesSetting(phones_->On());
   if (!phones_->Error().isEmpty())
     plat::WarningBox(this, QCoreApplication::translate("TForm1", "The phones cannot join: %1")
                                .arg(phones_->Error())
@@ -254,7 +258,6 @@ void TForm1::About1Click() {
 }
 
 bool TForm1::FormCloseQuery() {
-  WritePhonesSetting(phones_->On());
   return CloseQuery(this);
 }
 

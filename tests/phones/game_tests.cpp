@@ -25,7 +25,7 @@ class TThrowSpy final : public TWindowOps {
   void DrawTable() override { next_.DrawTable(); }
   void DrawScoreboard() override { next_.DrawScoreboard(); }
   void FillGreen(int l, int t, int r, int b) override {
-    // Only a throw fills the table: the two squares the dice leave.
+    // Only a throw fills the squares the dice leave.
     if (Table.Show[0] == dsHidden) Thrower = Table.Current;
     next_.FillGreen(l, t, r, b);
   }

@@ -127,16 +127,19 @@ class PhoneFixture : public WindowFixture {
   }
 
   // One raw HTTP request; the status code of the answer, 0 for none.
-  int Get(const QByteArray& path, QByteArray* body = nullptr, const QByteArray& method = "GET") {
+  int Get(const QByteArray& path, QByteArray* body = nullptr, const QByteArray& method = "GET",
+          const QByteArray& headers = {}) {
     QTcpSocket tcp;
     tcp.connectToHost(QHostAddress::LocalHost, Port());
     if (!tcp.waitForConnected(2000)) return 0;
-    tcp.write(method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    tcp.write(method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(Port()) +
+              "\r\n" + headers + "\r\n");
     QByteArray answer;
     // Until the body is whole, by its Content-Length, or the server closes.
     WaitFor([&] {
       answer += tcp.readAll();
       const qsizetype end = answer.indexOf("\r\n\r\n");
+      if (answer.startsWith("HTTP/1.1 101")) return end >= 0;
       if (end < 0) return tcp.state() == QAbstractSocket::UnconnectedState;
       const qsizetype at = answer.toLower().indexOf("content-length:");
       if (at < 0 || at > end) return tcp.state() == QAbstractSocket::UnconnectedState;

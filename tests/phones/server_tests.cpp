@@ -52,7 +52,9 @@ TEST_F(PhoneServer, ServesThePageFilesToTheGamesTokensAndNothingElse) {
   for (const TCase& c : cases) {
     QByteArray answer;
     EXPECT_EQ(Get(c.Path, &answer, c.Method), c.Status) << c.Method.constData() << " " << c.Path.constData();
-    if (c.Status != 200) EXPECT_FALSE(answer.contains("page.js")) << c.Path.constData();
+    if (c.Status != 200) {
+      EXPECT_FALSE(answer.contains("page.js")) << c.Path.constData();
+    }
     EXPECT_TRUE(answer.contains("Referrer-Policy: no-referrer")) << c.Path.constData();
   }
   QByteArray script;
@@ -88,10 +90,19 @@ TEST_F(PhoneServer, UpgradesWithoutTheGamesTokenOrFromAnotherOriginAreRefused) {
       {good.left(42) + "A", {}},
       {good, "http://evil.example"},
       {good, "http://127.0.0.1:" + port + ".evil.example"},
-      {good, "https://127.0.0.1:" + port},
+      {good, "http://localhost:" + port},
       {good, "null"},
   };
+  const QByteArray own = "http://127.0.0.1:" + port;
+  auto upgrade = [&](const QByteArray& token, const QByteArray& origin) {
+    return Get("/p/" + token + "/ws", nullptr, "GET",
+               "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nOrigin: " +
+                   (origin.isEmpty() ? own : origin) + "\r\n");
+  };
   for (const TCase& c : cases) {
+    // Refused before any upgrade, and nothing reaches a page.
+    EXPECT_EQ(upgrade(c.Token, c.Origin), 403) << c.Token.constData() << " " << c.Origin.constData();
     TPage page(Port(), c.Token, c.Origin);
     EXPECT_FALSE(page.WaitHello()) << c.Token.constData() << " " << c.Origin.constData();
     EXPECT_TRUE(page.frames.empty());
@@ -99,6 +110,7 @@ TEST_F(PhoneServer, UpgradesWithoutTheGamesTokenOrFromAnotherOriginAreRefused) {
   EXPECT_EQ(Server()->Connections(), 0);
   EXPECT_FALSE(PlayedByPhone(0));
   // The page's own origin is taken.
+  EXPECT_EQ(upgrade(good, {}), 101);
   EXPECT_TRUE(TPage(Port(), good).WaitHello());
 }
 
