@@ -31,6 +31,10 @@ from selenium.common.exceptions import (StaleElementReferenceException,  # noqa:
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 
+# How fast the program answers its screen reader is the accessibility suites'
+# concern; here a slow read on a loaded machine is only slow.
+doors.SLOWEST_READ = 10.0
+
 LINK = re.compile(r"http://127\.0\.0\.1:(\d+)/p/([A-Za-z0-9_-]{43})/")
 FACE_UP = re.compile(r"^Die ([12]): ([1-6])$")
 PHONE = {"width": 390, "height": 844, "pixelRatio": 3.0, "touch": True}
