@@ -138,6 +138,9 @@ def play(binary, display, phones_list):
         check(bo.last("hello")["lang"] == "de" and ann.last("hello")["lang"] == "en",
               "the pages' languages do not follow the phones'")
         check(bo.texts()["throw"] != ann.texts()["throw"], "Bo's page is not in German")
+        # Its screen reader reads it in German too.
+        check(bo.driver.execute_script("return document.documentElement.lang") == "de",
+              "Bo's page does not say it is in German")
         by_seat = {0: ann, 1: bo}
         wait_until(lambda: all(s["joined"] for s in watch.state()["seats"][:2]),
                    "both phones joined")
