@@ -13,10 +13,11 @@ struct TLook {
   int CallRank = 0;   // the standing call when it looked
 };
 TLook look;
+int thrower = -1;  // whose throw the dice on the table are
 bool byPhone[kSeats] = {false, false, false, false};
 
 bool LookLasts() {
-  return look.Seat >= 0 && Table.Running && Table.Current == look.Seat &&
+  return look.Seat >= 0 && look.Seat == thrower && Table.Running && Table.Current == look.Seat &&
          Table.Kind[look.Seat] == skHuman && Table.Show[0] != dsCleared &&
          Table.Show[1] != dsCleared && Table.CallRank == look.CallRank;
 }
@@ -47,10 +48,15 @@ TSight TableLookSight() {
   return Faces();
 }
 
+void DiceThrown() {
+  thrower = Table.Current;
+  look = {};
+}
+
 void LookAtOwnDice() {
   UpdateLook();
-  if (!Table.Running || Table.Kind[Table.Current] != skHuman || Table.Show[0] != dsHidden ||
-      Table.Show[1] != dsHidden)
+  if (!Table.Running || Table.Kind[Table.Current] != skHuman || thrower != Table.Current ||
+      Table.Show[0] != dsHidden || Table.Show[1] != dsHidden)
     return;
   look = {Table.Current, Table.CallRank};
   SetButtonEnabled(kThrowButton, false);
@@ -74,6 +80,7 @@ bool TableActsForCurrentSeat() {
 
 void ResetSight() {
   look = {};
+  thrower = -1;
   for (bool& b : byPhone) b = false;
 }
 

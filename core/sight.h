@@ -25,11 +25,14 @@ TSight OwnSight(int seat);
 // reader: that seat's own look, unless a phone plays it.
 TSight TableLookSight();
 
+// The seat to act has thrown the dice: they are its own until another
+// seat throws. The throw calls it.
+void DiceThrown();
 // The seat to act looks at its own throw without showing it to the room,
-// which ends its throwing as a look does. Only while Show Dice is on, that
-// is after its own throw this turn; the caller knows the button. The look
-// lasts while that seat is to act, the round's dice lie and no call has
-// been made since; it never comes back once over.
+// which ends its throwing as a look does; nothing if the dice on the table
+// are not its own throw. The look lasts while that seat is to act, the
+// round's dice lie and no call has been made since; it never comes back
+// once over.
 void LookAtOwnDice();
 // Ends a look that is over; every drawing step of the table calls it, so a
 // look cannot outlive the turn it was made in.

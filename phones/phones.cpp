@@ -84,7 +84,8 @@ void TPhones::StopListening(int closeCode) {
   SetWindowOps(&window_);
   server_->Stop(closeCode);
   // Its sockets may still be in the call that ended the game.
-  server_.release()->deleteLater();
+  stopped_ = std::move(server_);
+  QMetaObject::invokeMethod(this, [this] { stopped_.reset(); }, Qt::QueuedConnection);
   if (links_) {
     links_->ShowLinks(nullptr);
     links_->hide();

@@ -74,6 +74,7 @@ class TPhones : public QObject, private TWindowOps {
   bool holding_ = false;
   QString error_;
   std::unique_ptr<TPhoneServer> server_;
+  std::unique_ptr<TPhoneServer> stopped_;  // deleted once its calls are over
   QPointer<TPhoneLinks> links_;
 };
 

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/calls.h"
+#include "core/sight.h"
 #include "core/table.h"
 #include "platform/accessible_input.h"
 #include "platform/input.h"
@@ -257,7 +258,8 @@ void TTableAccess::TableDrawn() {
   picture_.TableDrawn = true;
   for (int i = 0; i < 2; ++i) {
     picture_.Show[i] = Table.Show[i];
-    picture_.Face[i] = Table.Show[i] == dsFace ? Table.Die[i] : 0;
+    // What the room sees: the one rule of who sees what.
+    picture_.Face[i] = RoomSight().Face[i];
     picture_.Die[i] = QRect(Table.DieX[i], Table.DieY[i], kDieSize, kDieSize);
   }
   picture_.CallRank = Table.CallRank;
@@ -325,12 +327,15 @@ void TTableAccess::WinnerHidden() {
 bool TTableAccess::DiceLooked() {
   const TPicture before = picture_;
   UpdateLook();
-  const bool thrown = Table.Show[0] == dsHidden && Table.Show[1] == dsHidden;
-  if (!Table.Running || Table.Kind[Table.Current] != skHuman || !thrown ||
-      !form_.Button(kShowButton)->isEnabled())
-    return false;
-  picture_.Looked[0] = Table.Die[0];
-  picture_.Looked[1] = Table.Die[1];
+  // Show Dice is on only after the seat's own throw this turn.
+  if (!form_.Button(kShowButton)->isEnabled()) return false;
+  LookAtOwnDice();
+  // What the seat to act may be told at the table: its own look, unless a
+  // phone plays it.
+  const TSight look = TableLookSight();
+  if (!look.Seen()) return false;
+  picture_.Looked[0] = look.Face[0];
+  picture_.Looked[1] = look.Face[1];
   picture_.LookedSeat = Table.Current;
   // Told again at every press, even when nothing changed.
   Announce(before, TTablePart::Look);
@@ -339,11 +344,11 @@ bool TTableAccess::DiceLooked() {
 
 void TTableAccess::UpdateLook() {
   picture_.ShowDiceEnabled = form_.Button(kShowButton)->isEnabled();
+  vorlik::UpdateLook();
   if (picture_.Looked[0] == 0) return;
-  const bool stillToCall = Table.Running && Table.Current == picture_.LookedSeat &&
-                           Table.Kind[Table.Current] == skHuman && picture_.ShowDiceEnabled &&
-                           Table.Show[0] != dsCleared;
-  if (!stillToCall) picture_.Looked[0] = picture_.Looked[1] = 0;
+  // A look lasts while that seat may still call, as the rule has it.
+  if (!picture_.ShowDiceEnabled || !TableLookSight().Seen())
+    picture_.Looked[0] = picture_.Looked[1] = 0;
 }
 
 QString TTableAccess::ShowDiceDescription() const {
