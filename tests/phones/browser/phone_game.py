@@ -8,8 +8,9 @@ link is read from the window of links; Ann's phone speaks English, Bo's
 German, and a third browser opens the watch link. Every press is made on the
 phones. Every frame each page receives is recorded and replayed against the
 rule of who sees what (secrecy.py); the table's accessible read-out never
-names a phone seat's faces but for the dice a challenge shows, and the
-table's own buttons do nothing for a seat its phone plays.
+names a phone seat's faces but for the dice a challenge shows, not even when
+its Show Dice is asked for them over the bus, and the table's own buttons do
+nothing for a seat its phone plays.
 
 usage: phone_game.py PROGRAM   (under dbus-run-session)
 """
@@ -111,6 +112,22 @@ def callers_named(watch):
     check(told >= 5, f"the watch page heard of {told} calls")
 
 
+def table_peek(host, phone, dice):
+    """Someone at the screen asks the table's Show Dice for the seat a
+    phone plays, over the accessibility bus: nothing names its faces, and
+    the phone's look is as it was."""
+    since = len(h.r.events)
+    show = host.game.button("Show Dice")
+    doors.press(show)
+    time.sleep(0.5)
+    table_hidden(host, phone.name)
+    show.clear_cache()
+    check(not show.description, f"Show Dice describes {show.description!r} while "
+          f"{phone.name} looks on the phone")
+    check(not h.faces_named(since), f"the table named {h.faces_named(since)}")
+    check(phone.state()["dice"] == dice, f"{phone.name}'s look changed: {phone.state()}")
+
+
 def play(binary, display, phones_list):
     seed = int(time.time())
     print(f"the phones' choices from seed {seed}")
@@ -168,6 +185,8 @@ def play(binary, display, phones_list):
                 check(answer["dice"] is not None, f"{phone.name} looked and saw no faces")
                 looks[seat] += 1
                 table_hidden(host, phone.name)
+                if looks[seat] == 1:
+                    table_peek(host, phone, answer["dice"])
                 said = h.dice_text(phone, answer["dice"])
                 check(said in phone.page_text(), f"{phone.name}'s page does not say {said!r}")
                 for other in (ann, bo, watch):
