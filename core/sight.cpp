@@ -9,8 +9,8 @@ namespace vorlik {
 namespace {
 
 struct TLook {
-  int Seat = -1;      // -1: no look lasts
-  int CallRank = 0;   // the standing call when it looked
+  int Seat = -1;     // -1: no look lasts
+  int CallRank = 0;  // the standing call when it looked
 };
 TLook look;
 int thrower = -1;  // whose throw the dice on the table are

@@ -85,7 +85,8 @@ void TPhoneLinks::Fill(TRow& row, const QString& name, const QUrl& link) {
   row.Name->setAccessibleName(name);
   row.Code->setPixmap(QPixmap::fromImage(QrCode(text.toUtf8(), 4)));
   //: %1 is a player's name, or the watch link's title.
-  row.Code->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TPhoneLinks", "QR code of the link for %1")).arg(name));
+  row.Code->setAccessibleName(
+      Tr(QT_TRANSLATE_NOOP("TPhoneLinks", "QR code of the link for %1")).arg(name));
   row.Code->setAccessibleDescription(text);
   row.Link->setText(text);
   row.Link->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TPhoneLinks", "Link for %1")).arg(name));

@@ -17,7 +17,7 @@ TPhones::TPhones(TPhoneTable& table, TWindowOps& window, QWidget* owner)
 }
 
 TPhones::~TPhones() {
-  StopListening(1001);
+  StopListening(kCloseStopped);
   delete links_;
 }
 
@@ -30,7 +30,7 @@ void TPhones::SetOn(bool on) {
   if (on)
     Listen();
   else
-    StopListening(1001);
+    StopListening(kCloseStopped);
 }
 
 void TPhones::SetUpStarting() {
@@ -73,19 +73,21 @@ void TPhones::Listen() {
 
 bool TPhones::eventFilter(QObject* watched, QEvent* event) {
   // A box over the table: the pages show it and refuse their buttons.
-  if (server_ && (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked))
+  if (server_ &&
+      (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked))
     server_->TableChanged();
   return QObject::eventFilter(watched, event);
 }
 
-void TPhones::StopListening(int closeCode) {
+void TPhones::StopListening(QWebSocketProtocol::CloseCode closeCode) {
   if (!server_) return;
   // The table is the window's alone again, at once.
   SetWindowOps(&window_);
   server_->Stop(closeCode);
   // Its sockets may still be in the call that ended the game.
   stopped_ = std::move(server_);
-  QMetaObject::invokeMethod(this, [this] { stopped_.reset(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { stopped_.reset(); }, Qt::QueuedConnection);
   if (links_) {
     links_->ShowLinks(nullptr);
     links_->hide();
@@ -106,7 +108,11 @@ void TPhones::Changed() {
     // The game is over: the pages get its end, then the server goes,
     // once the handler that ended it has returned.
     QMetaObject::invokeMethod(
-        this, [this] { if (!Table.Running) StopListening(kCloseGameOver); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          if (!Table.Running) StopListening(kCloseGameOver);
+        },
+        Qt::QueuedConnection);
   }
   server_->TableChanged();
 }

@@ -63,7 +63,7 @@ class TPhones : public QObject, private TWindowOps {
   void ShowWinner(const std::string& name) override;
 
   void Listen();
-  void StopListening(int closeCode);
+  void StopListening(QWebSocketProtocol::CloseCode closeCode);
   void Changed();
 
   TPhoneTable& table_;

@@ -170,7 +170,7 @@ TPhoneServer::TPhoneServer(TPhoneTable& table, QObject* parent)
 
 TPhoneServer::~TPhoneServer() {
   OnJoinedChanged = nullptr;
-  Stop(1001);
+  Stop(kCloseStopped);
 }
 
 bool TPhoneServer::Start(const TPhoneAddress& address, QString* error) {
@@ -187,7 +187,7 @@ bool TPhoneServer::Start(const TPhoneAddress& address, QString* error) {
   return true;
 }
 
-void TPhoneServer::Stop(int closeCode) {
+void TPhoneServer::Stop(QWebSocketProtocol::CloseCode closeCode) {
   if (stopped_) return;
   stopped_ = true;
   ping_.stop();
@@ -275,7 +275,8 @@ void TPhoneServer::Accept() {
     socket->setParent(this);
     // Checked again: the token may have gone with the game since the upgrade.
     const QByteArray path = socket->requestUrl().path(QUrl::FullyEncoded).toLatin1();
-    const int seat = stopped_ || !path.startsWith("/p/") ? -2 : SeatOfToken(path.mid(3, kTokenChars));
+    const int seat =
+        stopped_ || !path.startsWith("/p/") ? -2 : SeatOfToken(path.mid(3, kTokenChars));
     if (seat == -2) {
       socket->abort();
       socket->deleteLater();
@@ -302,8 +303,9 @@ void TPhoneServer::Accept() {
             [this, socket](const QString& text) { Received(socket, text); });
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray&) {
       if (TConnection* cc = Find(socket))
-        Send(*cc, Reason("error", Said(TPageTexts::Of(cc->Language),
-                                       QT_TRANSLATE_NOOP("TPageTexts", "The message is not valid."))));
+        Send(*cc,
+             Reason("error", Said(TPageTexts::Of(cc->Language),
+                                  QT_TRANSLATE_NOOP("TPageTexts", "The message is not valid."))));
     });
     connect(socket, &QWebSocket::pong, this, [this, socket] {
       if (TConnection* cc = Find(socket)) cc->MissedPings = 0;
@@ -341,7 +343,7 @@ void TPhoneServer::Received(QWebSocket* socket, const QString& text) {
   }
   if (++c->InSecond > kMessagesPerSecond) {
     if (c->FloodSeconds >= kFloodSecondsToClose) {
-      Drop(socket, 1008, QStringLiteral("flood"));
+      Drop(socket, QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("flood"));
       return;
     }
     if (!c->ToldFlood) {
@@ -353,7 +355,8 @@ void TPhoneServer::Received(QWebSocket* socket, const QString& text) {
   }
   const QByteArray utf8 = text.toUtf8();
   if (utf8.size() > kMaxMessageBytes) {
-    Send(*c, Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The message is too long."))));
+    Send(*c,
+         Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The message is too long."))));
     return;
   }
   QJsonParseError parseError{};
@@ -369,7 +372,8 @@ void TPhoneServer::Received(QWebSocket* socket, const QString& text) {
                       (button == QLatin1String("call") && value.isString() &&
                        RankOfCallText(value.toString()) != 0));
   if (!valid) {
-    Send(*c, Reason("error", Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The message is not valid."))));
+    Send(*c, Reason("error",
+                    Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The message is not valid."))));
     return;
   }
   Press(*c, button, value.toString());
@@ -378,8 +382,8 @@ void TPhoneServer::Received(QWebSocket* socket, const QString& text) {
 void TPhoneServer::Press(TConnection& c, const QString& button, const QString& value) {
   const TPageTexts& texts = TPageTexts::Of(c.Language);
   if (c.Seat == kWatchSeat) {
-    Send(c, Reason("refused", Said(texts, QT_TRANSLATE_NOOP("TPageTexts",
-                                                            "The watch link cannot play."))));
+    Send(c, Reason("refused",
+                   Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "The watch link cannot play."))));
     return;
   }
   const int number = button == QLatin1String("throw")  ? kThrowButton
@@ -411,8 +415,7 @@ QString TPhoneServer::Judge(int seat, int button) const {
   for (const auto& each : connections_)
     if (each->Seat == seat) c = each.get();
   const TPageTexts& texts = TPageTexts::Of(c ? c->Language : QStringLiteral("en"));
-  if (!Table.Running)
-    return Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "No game is running."));
+  if (!Table.Running) return Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "No game is running."));
   if (held_ || TableBlocked(table_))
     return Said(texts, QT_TRANSLATE_NOOP("TPageTexts", "A box is open on the screen."));
   if (Table.Current != seat)
@@ -427,11 +430,15 @@ void TPhoneServer::Send(TConnection& c, const QJsonObject& message) {
   // A page that does not read what it is sent is let go; it can come back.
   if (c.Socket->bytesToWrite() > kMaxUnsentBytes) {
     QMetaObject::invokeMethod(
-        this, [this, s = QPointer<QWebSocket>(c.Socket)] { if (s) Drop(s, 1008, {}); },
+        this,
+        [this, s = QPointer<QWebSocket>(c.Socket)] {
+          if (s) Drop(s, QWebSocketProtocol::CloseCodePolicyViolated, {});
+        },
         Qt::QueuedConnection);
     return;
   }
-  c.Socket->sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+  c.Socket->sendTextMessage(
+      QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
 void TPhoneServer::SendState(TConnection& c) {
@@ -439,14 +446,15 @@ void TPhoneServer::SendState(TConnection& c) {
   if (OnStateSent) OnStateSent(c.Seat, c.Seq);
 }
 
-void TPhoneServer::Drop(QWebSocket* socket, int closeCode, const QString& reason) {
+void TPhoneServer::Drop(QWebSocket* socket, QWebSocketProtocol::CloseCode closeCode,
+                        const QString& reason) {
   auto it = std::find_if(connections_.begin(), connections_.end(),
                          [socket](const auto& c) { return c->Socket == socket; });
   if (it == connections_.end()) return;
   std::unique_ptr<TConnection> gone = std::move(*it);
   connections_.erase(it);
   socket->disconnect(this);
-  socket->close(static_cast<QWebSocketProtocol::CloseCode>(closeCode), reason);
+  socket->close(closeCode, reason);
   socket->deleteLater();
   UpdateJoined();
 }
@@ -466,7 +474,8 @@ void TPhoneServer::UpdateJoined() {
     if (c->Seat != kWatchSeat) now[static_cast<std::size_t>(c->Seat)] = true;
   if (now == joined_) return;
   joined_ = now;
-  for (int seat = 0; seat < kSeats; ++seat) SetPlayedByPhone(seat, now[static_cast<std::size_t>(seat)]);
+  for (int seat = 0; seat < kSeats; ++seat)
+    SetPlayedByPhone(seat, now[static_cast<std::size_t>(seat)]);
   if (OnJoinedChanged) OnJoinedChanged();
   TableChanged();
 }
@@ -476,7 +485,8 @@ void TPhoneServer::TableChanged() {
   flushPending_ = true;
   // Queued calls run during the game's waits too, so the pages follow its
   // pauses; nothing sent acts for the game.
-  QMetaObject::invokeMethod(this, [this] { Flush(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { Flush(); }, Qt::QueuedConnection);
 }
 
 void TPhoneServer::NoteChanges() {
@@ -508,7 +518,11 @@ void TPhoneServer::Flush() {
   flushPending_ = false;
   if (held_) return;
   NoteChanges();
-  for (auto& c : connections_) SendState(*c);
+  // By socket: a connection may go while the others are sent to.
+  std::vector<QWebSocket*> sockets;
+  for (const auto& c : connections_) sockets.push_back(c->Socket);
+  for (QWebSocket* s : sockets)
+    if (TConnection* c = Find(s)) SendState(*c);
 }
 
 void TPhoneServer::ChallengeShown(bool liar, int loser) {
@@ -544,7 +558,8 @@ void TPhoneServer::Ping() {
     ++c->MissedPings;
     c->Socket->ping();
   }
-  for (QWebSocket* s : dead) Drop(s, 1001, QStringLiteral("no answer"));
+  for (QWebSocket* s : dead)
+    Drop(s, QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("no answer"));
 }
 
 }  // namespace vorlik

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QWebSocketProtocol>
 #include <array>
 #include <functional>
 #include <memory>
@@ -31,7 +32,7 @@ class TPhoneTable;
 // Where the server listens and what its links name.
 struct TPhoneAddress {
   QHostAddress Listen = QHostAddress::Any;
-  QString Host;     // the links' host, or their whole base ("https://name")
+  QString Host;      // the links' host, or their whole base ("https://name")
   quint16 Port = 0;  // 0: the system chooses
 };
 
@@ -49,9 +50,12 @@ inline constexpr int kPingMilliseconds = 30000;
 inline constexpr int kMaxConnections = 64;
 inline constexpr int kMaxWatchers = 8;
 
-// WebSocket close codes of our own.
-inline constexpr int kCloseGameOver = 4000;
-inline constexpr int kCloseTaken = 4001;
+// Why a connection is closed: the game is over or the seat was taken over
+// (the page was told which), or the table stopped playing on phones.
+inline constexpr QWebSocketProtocol::CloseCode kCloseGameOver = QWebSocketProtocol::CloseCodeNormal;
+inline constexpr QWebSocketProtocol::CloseCode kCloseTaken = QWebSocketProtocol::CloseCodeNormal;
+inline constexpr QWebSocketProtocol::CloseCode kCloseStopped =
+    QWebSocketProtocol::CloseCodeGoingAway;
 
 class TPhoneServer : public QAbstractHttpServer {
   Q_OBJECT
@@ -64,7 +68,7 @@ class TPhoneServer : public QAbstractHttpServer {
   // False, with the system's reason, if the address cannot be listened on.
   bool Start(const TPhoneAddress& address, QString* error);
   // Tells every page why and closes its connection; listens no more.
-  void Stop(int closeCode);
+  void Stop(QWebSocketProtocol::CloseCode closeCode);
   quint16 Port() const { return port_; }
 
   // Empty for a seat without a link.
@@ -91,7 +95,10 @@ class TPhoneServer : public QAbstractHttpServer {
   // Called as each state leaves, with its page's seat and number.
   std::function<void(int seat, qint64 seq)> OnStateSent;
   int Connections() const { return static_cast<int>(connections_.size()); }
-  const QByteArray& SeatToken(int seat) const { return seatTokens_[static_cast<std::size_t>(seat)]; }
+  void SetPingInterval(int ms) { ping_.setInterval(ms); }
+  const QByteArray& SeatToken(int seat) const {
+    return seatTokens_[static_cast<std::size_t>(seat)];
+  }
   const QByteArray& WatchToken() const { return watchToken_; }
 
  protected:
@@ -120,7 +127,7 @@ class TPhoneServer : public QAbstractHttpServer {
   QString Judge(int seat, int button) const;
   void Send(TConnection& c, const QJsonObject& message);
   void SendState(TConnection& c);
-  void Drop(QWebSocket* socket, int closeCode, const QString& reason);
+  void Drop(QWebSocket* socket, QWebSocketProtocol::CloseCode closeCode, const QString& reason);
   void Forget(QWebSocket* socket);
   void Flush();
   void Ping();

@@ -199,7 +199,8 @@ void TForm1::FormCreate() {
 void TForm1::Button3Looked() {
   // A look by the screen reader ends the throwing, as a look with the mouse
   // does; the dice stay face down for the room.
-  if (TableActsForCurrentSeat() && access_.DiceLooked()) vorlik::SetButtonEnabled(kThrowButton, false);
+  if (TableActsForCurrentSeat() && access_.DiceLooked())
+    vorlik::SetButtonEnabled(kThrowButton, false);
 }
 
 void TForm1::ShowComputer1Click() {
@@ -226,6 +227,10 @@ void TForm1::PlayOnPhones1Click() {
   // Kept as soon as it changes, so a file the user never switched it in
   // stays as it was.
   WritePhonesSetting(phones_->On());
+  WarnIfPhonesCannotJoin();
+}
+
+void TForm1::WarnIfPhonesCannotJoin() {
   if (!phones_->Error().isEmpty())
     plat::WarningBox(this, QCoreApplication::translate("TForm1", "The phones cannot join: %1")
                                .arg(phones_->Error())
@@ -240,10 +245,12 @@ void TForm1::New1Click() {
   if (!newGame_) return;
   phones_->SetUpStarting();
   NewGameCommand(this, *newGame_);
-  if (newGame_->Confirmed)
+  if (newGame_->Confirmed) {
     phones_->GameSetUp();
-  else
+    WarnIfPhonesCannotJoin();
+  } else {
     phones_->SetUpCancelled();
+  }
   // A new game starts on the table's first enabled button; after Cancel the
   // keyboard stays where it was, on the table.
   FocusTable(newGame_->Confirmed);

@@ -93,6 +93,8 @@ class TForm1 : public QMainWindow, public TWindowOps, public TPhoneTable {
  private:
   void DrawBitmap(int x, int y, int id);
   void ConnectEvents();
+  // The reason the phone server could not listen, in a warning box.
+  void WarnIfPhonesCannotJoin();
   // When a person is to act: the keyboard on the first enabled button, or,
   // unless first, left where it is if that is an enabled button already.
   void FocusTable(bool first);

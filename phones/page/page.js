@@ -105,9 +105,10 @@
 
   function closed(event) {
     socket = null;
-    if (stopped) return;
-    if (event.code === 4001) stop("taken");
-    else if (event.code === 4000) stop("over");
+    if (stopped) return;  // taken over: already said
+    // 1000: the game is over (or the seat was taken, as already told);
+    // 1001: the table stopped playing on phones. Anything else: try again.
+    if (event.code === 1000) stop("over");
     else if (event.code === 1001 && last) stop("closed");
     if (stopped) return;
     say("alert", t("offline") || "…");

@@ -127,18 +127,24 @@ TEST_F(PhoneGames, NoPageEverReceivesDiceItsObserverMayNotSee) {
         continue;
       }
       ASSERT_TRUE(page.WaitFrame("state", n))
-          << "no answer to a press: " << (page.frames.size() > n ? QJsonDocument(page.frames.back()).toJson().toStdString() : "nothing")
-          << QJsonDocument(s).toJson().toStdString() << " running " << Table.Running << " game " << game;
+          << "no answer to a press: "
+          << (page.frames.size() > n ? QJsonDocument(page.frames.back()).toJson().toStdString()
+                                     : "nothing")
+          << QJsonDocument(s).toJson().toStdString() << " running " << Table.Running << " game "
+          << game;
     }
-    ASSERT_FALSE(Table.Running) << "the game did not end: seat " << Table.Current << " show "
-                                << Table.Show[0] << " "
-                                << (phones.count(Table.Current) ? QJsonDocument(phones[Table.Current]->LastState()).toJson().toStdString() : "");
+    ASSERT_FALSE(Table.Running)
+        << "the game did not end: seat " << Table.Current << " show " << Table.Show[0] << " "
+        << (phones.count(Table.Current)
+                ? QJsonDocument(phones[Table.Current]->LastState()).toJson().toStdString()
+                : "");
     ++games;
     Settle(100);
 
     std::vector<std::pair<int, TPage*>> all{{kWatchSeat, &watch}, {0, phones[0]}, {2, phones[2]}};
     for (auto [seat, page] : all) {
-      EXPECT_EQ(int(page->closeCode), kCloseGameOver);
+      EXPECT_EQ(page->closeCode, kCloseGameOver);
+      EXPECT_FALSE(page->LastState().value("running").toBool());
       for (const QJsonObject& f : page->Of("state")) {
         const auto found = truths.find({seat, qint64(f.value("seq").toInteger())});
         ASSERT_NE(found, truths.end());

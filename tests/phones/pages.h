@@ -46,8 +46,8 @@ class TPage {
   // another is given.
   TPage(quint16 port, const QByteArray& token, const QByteArray& origin = {},
         const QByteArray& language = "en") {
-    QNetworkRequest request(
-        QUrl(QStringLiteral("ws://127.0.0.1:%1/p/%2/ws").arg(port).arg(QString::fromLatin1(token))));
+    QNetworkRequest request(QUrl(
+        QStringLiteral("ws://127.0.0.1:%1/p/%2/ws").arg(port).arg(QString::fromLatin1(token))));
     const QByteArray own = "http://127.0.0.1:" + QByteArray::number(port);
     request.setRawHeader("Origin", origin.isEmpty() ? own : origin);
     request.setRawHeader("Accept-Language", language);
@@ -120,7 +120,8 @@ class PhoneFixture : public WindowFixture {
   quint16 Port() const { return Server()->Port(); }
 
   TPage& Join(int seat, const QByteArray& language = "en") {
-    const QByteArray token = seat == kWatchSeat ? Server()->WatchToken() : Server()->SeatToken(seat);
+    const QByteArray token =
+        seat == kWatchSeat ? Server()->WatchToken() : Server()->SeatToken(seat);
     pages.push_back(std::make_unique<TPage>(Port(), token, QByteArray(), language));
     EXPECT_TRUE(pages.back()->WaitHello());
     return *pages.back();
@@ -143,7 +144,8 @@ class PhoneFixture : public WindowFixture {
       if (end < 0) return tcp.state() == QAbstractSocket::UnconnectedState;
       const qsizetype at = answer.toLower().indexOf("content-length:");
       if (at < 0 || at > end) return tcp.state() == QAbstractSocket::UnconnectedState;
-      const qsizetype length = answer.mid(at + 15, answer.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+      const qsizetype length =
+          answer.mid(at + 15, answer.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
       return answer.size() >= end + 4 + length;
     });
     if (body) *body = answer;

@@ -51,7 +51,8 @@ TEST_F(PhoneServer, ServesThePageFilesToTheGamesTokensAndNothingElse) {
   };
   for (const TCase& c : cases) {
     QByteArray answer;
-    EXPECT_EQ(Get(c.Path, &answer, c.Method), c.Status) << c.Method.constData() << " " << c.Path.constData();
+    EXPECT_EQ(Get(c.Path, &answer, c.Method), c.Status)
+        << c.Method.constData() << " " << c.Path.constData();
     if (c.Status != 200) {
       EXPECT_FALSE(answer.contains("page.js")) << c.Path.constData();
     }
@@ -71,7 +72,7 @@ TEST_F(PhoneServer, TheLastGamesTokensServeNothing) {
   EXPECT_NE(Server()->SeatToken(0), old);
   // The last game's page is told its game is over; its link works no more.
   EXPECT_TRUE(WaitFor([&] { return before.closed; }));
-  EXPECT_EQ(int(before.closeCode), kCloseGameOver);
+  EXPECT_EQ(before.closeCode, kCloseGameOver);
   EXPECT_EQ(Get("/p/" + old + "/"), 403);
   TPage again(Port(), old);
   EXPECT_FALSE(again.WaitHello());
@@ -102,7 +103,8 @@ TEST_F(PhoneServer, UpgradesWithoutTheGamesTokenOrFromAnotherOriginAreRefused) {
   };
   for (const TCase& c : cases) {
     // Refused before any upgrade, and nothing reaches a page.
-    EXPECT_EQ(upgrade(c.Token, c.Origin), 403) << c.Token.constData() << " " << c.Origin.constData();
+    EXPECT_EQ(upgrade(c.Token, c.Origin), 403)
+        << c.Token.constData() << " " << c.Origin.constData();
     TPage page(Port(), c.Token, c.Origin);
     EXPECT_FALSE(page.WaitHello()) << c.Token.constData() << " " << c.Origin.constData();
     EXPECT_TRUE(page.frames.empty());
@@ -138,8 +140,9 @@ TEST_F(PhoneServer, ATokenActsForItsOwnSeatOnly) {
 TEST_F(PhoneServer, BadMessagesGetAnErrorAndChangeNothing) {
   Play({skHuman, skHuman});
   TPage& page = Join(0);
-  const QString big = QStringLiteral("{\"v\":1,\"type\":\"press\",\"button\":\"throw\",\"x\":\"%1\"}")
-                          .arg(QString(5000, QLatin1Char('a')));
+  const QString big =
+      QStringLiteral("{\"v\":1,\"type\":\"press\",\"button\":\"throw\",\"x\":\"%1\"}")
+          .arg(QString(5000, QLatin1Char('a')));
   const QString cases[] = {
       "not json",
       "[1,2]",
@@ -212,8 +215,10 @@ TEST_F(PhoneServer, AHundredReconnectsLeaveOneConnectionAndTheGameAsItStands) {
   for (int i = 0; i < 100; ++i) {
     TPage page(Port(), token);
     ASSERT_TRUE(page.WaitHello()) << i;
-    if (i % 2) page.socket.abort();
-    else page.socket.close();
+    if (i % 2)
+      page.socket.abort();
+    else
+      page.socket.close();
   }
   EXPECT_TRUE(WaitFor([&] { return Server()->Connections() == 0; }));
   EXPECT_FALSE(PlayedByPhone(0));
@@ -226,13 +231,32 @@ TEST_F(PhoneServer, AHundredReconnectsLeaveOneConnectionAndTheGameAsItStands) {
   EXPECT_TRUE(back.LastState().value("buttons").toObject().value("show").toBool());
 }
 
+TEST_F(PhoneServer, APhoneThatNoLongerAnswersPingsIsLetGo) {
+  Play({skHuman, skHuman});
+  Server()->SetPingInterval(50);
+  TPage& alive = Join(1);
+  // A connection that upgrades and then never reads nor answers.
+  QTcpSocket silent;
+  silent.connectToHost(QHostAddress::LocalHost, Port());
+  ASSERT_TRUE(silent.waitForConnected(2000));
+  silent.write("GET /p/" + Server()->SeatToken(0) +
+               "/ws HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(Port()) +
+               "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nOrigin: http://127.0.0.1:" +
+               QByteArray::number(Port()) + "\r\n\r\n");
+  ASSERT_TRUE(WaitFor([&] { return PlayedByPhone(0); }));
+  EXPECT_TRUE(WaitFor([&] { return !PlayedByPhone(0); }, 2000));
+  EXPECT_EQ(Server()->Connections(), 1);
+  EXPECT_FALSE(alive.closed);
+}
+
 TEST_F(PhoneServer, ASecondDeviceTakesTheSeatOverAndTheFirstIsTold) {
   Play({skHuman, skHuman});
   TPage& first = Join(0);
   TPage& second = Join(0);
   EXPECT_TRUE(WaitFor([&] { return first.closed; }));
   EXPECT_EQ(first.Of("taken").size(), 1u);
-  EXPECT_EQ(int(first.closeCode), kCloseTaken);
+  EXPECT_EQ(first.closeCode, kCloseTaken);
   EXPECT_EQ(Server()->Connections(), 1);
   second.Press("throw");
   EXPECT_TRUE(WaitFor([] { return Table.Show[0] == dsHidden; }));
@@ -302,9 +326,12 @@ TEST_F(PhoneServer, ThePageSpeaksThePhonesLanguage) {
   struct TCase {
     QByteArray Header;
     const char* Lang;
-  } cases[] = {{"de-DE,de;q=0.9,en;q=0.8", "de"}, {"sv, fr;q=0.5", "fr"},
-               {"en;q=0.2, pt-BR", "pt-BR"},      {"xx, *", "en"},
-               {"", "en"},                         {QByteArray(600, ','), "en"}};
+  } cases[] = {{"de-DE,de;q=0.9,en;q=0.8", "de"},
+               {"sv, fr;q=0.5", "fr"},
+               {"en;q=0.2, pt-BR", "pt-BR"},
+               {"xx, *", "en"},
+               {"", "en"},
+               {QByteArray(600, ','), "en"}};
   for (const TCase& c : cases) {
     TPage& page = Join(kWatchSeat, c.Header);
     const QJsonObject hello = page.Of("hello").at(0);
