@@ -15,6 +15,7 @@ struct TLook {
 TLook look;
 int thrower = -1;  // whose throw the dice on the table are
 bool byPhone[kSeats] = {false, false, false, false};
+bool playOnPhones = false;
 
 bool LookLasts() {
   return look.Seat >= 0 && look.Seat == thrower && Table.Running && Table.Current == look.Seat &&
@@ -76,6 +77,14 @@ bool PlayedByPhone(int seat) {
 
 bool TableActsForCurrentSeat() {
   return !PlayedByPhone(Table.Current);
+}
+
+void SetPlayOnPhones(bool on) {
+  playOnPhones = on;
+}
+
+bool PlayOnPhones() {
+  return playOnPhones;
 }
 
 void ResetSight() {

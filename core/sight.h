@@ -46,6 +46,11 @@ bool PlayedByPhone(int seat);
 // Whether the table's own buttons act for the seat to act now.
 bool TableActsForCurrentSeat();
 
+// Options, Play on Phones: whether the seats may be played from phones.
+// Off at start-up.
+void SetPlayOnPhones(bool on);
+bool PlayOnPhones();
+
 // Forgets every look and every phone; for a new game and for tests.
 void ResetSight();
 

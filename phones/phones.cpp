@@ -25,8 +25,12 @@ TPhoneLinks* TPhones::Links() const {
   return links_;
 }
 
+bool TPhones::On() const {
+  return PlayOnPhones();
+}
+
 void TPhones::SetOn(bool on) {
-  on_ = on;
+  SetPlayOnPhones(on);
   if (on)
     Listen();
   else
@@ -43,7 +47,7 @@ void TPhones::SetUpStarting() {
 void TPhones::GameSetUp() {
   holding_ = false;
   StopListening(kCloseGameOver);
-  if (on_) Listen();
+  if (On()) Listen();
 }
 
 void TPhones::SetUpCancelled() {
@@ -55,7 +59,7 @@ void TPhones::SetUpCancelled() {
 
 void TPhones::Listen() {
   error_.clear();
-  if (server_ || !on_ || !Table.Running) return;
+  if (server_ || !On() || !Table.Running) return;
   bool human = false;
   for (TSeatKind kind : Table.Kind) human = human || kind == skHuman;
   if (!human) return;

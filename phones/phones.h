@@ -31,7 +31,7 @@ class TPhones : public QObject, private TWindowOps {
   void SetAddress(const TPhoneAddress& address) { address_ = address; }
   // The option. On: listens for the game set up, if it has a Human seat.
   void SetOn(bool on);
-  bool On() const { return on_; }
+  bool On() const;
   // Before the new game setup: the pages of the game now hear nothing more
   // and their presses are refused, until GameSetUp or SetUpCancelled.
   void SetUpStarting();
@@ -70,7 +70,6 @@ class TPhones : public QObject, private TWindowOps {
   TWindowOps& window_;
   QWidget* owner_;
   TPhoneAddress address_;
-  bool on_ = false;
   bool holding_ = false;
   QString error_;
   std::unique_ptr<TPhoneServer> server_;

@@ -318,7 +318,7 @@ void TPhoneServer::Accept() {
     hello.insert(QStringLiteral("lang"), QString(added.Language).replace('_', '-'));
     hello.insert(QStringLiteral("texts"), TPageTexts::Of(added.Language).HelloTexts());
     Send(added, hello);
-    SendState(added);
+    SendState(added, RoomState(table_, news_));
     UpdateJoined();
   }
 }
@@ -441,8 +441,8 @@ void TPhoneServer::Send(TConnection& c, const QJsonObject& message) {
       QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
-void TPhoneServer::SendState(TConnection& c) {
-  Send(c, StateMessage(c.Seat, table_, news_, TPageTexts::Of(c.Language), ++c.Seq));
+void TPhoneServer::SendState(TConnection& c, const QJsonObject& room) {
+  Send(c, StateMessage(c.Seat, room, table_, news_, TPageTexts::Of(c.Language), ++c.Seq));
   if (OnStateSent) OnStateSent(c.Seat, c.Seq);
 }
 
@@ -521,8 +521,10 @@ void TPhoneServer::Flush() {
   // By socket: a connection may go while the others are sent to.
   std::vector<QWebSocket*> sockets;
   for (const auto& c : connections_) sockets.push_back(c->Socket);
+  // The room's part once, each page's own part for each.
+  const QJsonObject room = RoomState(table_, news_);
   for (QWebSocket* s : sockets)
-    if (TConnection* c = Find(s)) SendState(*c);
+    if (TConnection* c = Find(s)) SendState(*c, room);
 }
 
 void TPhoneServer::ChallengeShown(bool liar, int loser) {

@@ -126,7 +126,7 @@ class TPhoneServer : public QAbstractHttpServer {
   void Press(TConnection& c, const QString& button, const QString& value);
   QString Judge(int seat, int button) const;
   void Send(TConnection& c, const QJsonObject& message);
-  void SendState(TConnection& c);
+  void SendState(TConnection& c, const QJsonObject& room);
   void Drop(QWebSocket* socket, QWebSocketProtocol::CloseCode closeCode, const QString& reason);
   void Forget(QWebSocket* socket);
   void Flush();

@@ -64,9 +64,7 @@ bool TableBlocked(const TPhoneTable& table) {
   return plat::BlockedByModal(table.TableButton(kThrowButton));
 }
 
-QJsonObject StateMessage(int seat, const TPhoneTable& table, const TTableNews& news,
-                         const TPageTexts& texts, qint64 seq) {
-  const bool modal = TableBlocked(table);
+QJsonObject RoomState(const TPhoneTable& table, const TTableNews& news) {
   QJsonArray seats;
   for (int i = 0; i < kSeats; ++i)
     seats.append(QJsonObject{{QStringLiteral("name"), Name(i)},
@@ -74,16 +72,6 @@ QJsonObject StateMessage(int seat, const TPhoneTable& table, const TTableNews& n
                              {QStringLiteral("points"), Table.Points[i]},
                              {QStringLiteral("live"), Table.Running && IsLive(i)},
                              {QStringLiteral("joined"), PlayedByPhone(i)}});
-  // Only the own seat's buttons, only while it is to act and no box is up.
-  const bool acts = seat != kWatchSeat && Table.Running && Table.Current == seat && !modal;
-  QJsonArray calls;
-  if (acts)
-    for (int rank = 1; rank <= kRankCount; ++rank)
-      if (On(table, ButtonOfRank(rank))) calls.append(CallText(rank));
-  const QJsonObject buttons{{QStringLiteral("throw"), acts && On(table, kThrowButton)},
-                            {QStringLiteral("show"), acts && On(table, kShowButton)},
-                            {QStringLiteral("liar"), acts && On(table, kLiarButton)},
-                            {QStringLiteral("calls"), calls}};
   QJsonValue challenge = QJsonValue::Null;
   if (news.Challenged)
     challenge = QJsonObject{{QStringLiteral("challenger"), news.Challenger},
@@ -98,20 +86,38 @@ QJsonObject StateMessage(int seat, const TPhoneTable& table, const TTableNews& n
   return QJsonObject{
       {QStringLiteral("v"), 1},
       {QStringLiteral("type"), QStringLiteral("state")},
-      {QStringLiteral("seq"), seq},
       {QStringLiteral("running"), Table.Running},
-      {QStringLiteral("modal"), modal},
+      {QStringLiteral("modal"), TableBlocked(table)},
       {QStringLiteral("current"), Table.Running ? QJsonValue(Table.Current) : QJsonValue::Null},
       {QStringLiteral("seats"), seats},
       {QStringLiteral("call"), Call(standing)},
       {QStringLiteral("previous"), Call(standing != 0 ? CallBeforeLast() : 0)},
-      // The one rule: a seat's own look for its own page, nothing for others.
-      {QStringLiteral("dice"), seat == kWatchSeat ? QJsonValue::Null : Dice(OwnSight(seat))},
       {QStringLiteral("shown"), Dice(RoomSight())},
-      {QStringLiteral("buttons"), buttons},
       {QStringLiteral("last"), last},
-      {QStringLiteral("news"), NewsText(news, texts)},
   };
+}
+
+QJsonObject StateMessage(int seat, const QJsonObject& room, const TPhoneTable& table,
+                         const TTableNews& news, const TPageTexts& texts, qint64 seq) {
+  // Only the own seat's buttons, only while it is to act and no box is up.
+  const bool acts = seat != kWatchSeat && Table.Running && Table.Current == seat &&
+                    !room.value(QStringLiteral("modal")).toBool();
+  QJsonArray calls;
+  if (acts)
+    for (int rank = 1; rank <= kRankCount; ++rank)
+      if (On(table, ButtonOfRank(rank))) calls.append(CallText(rank));
+  QJsonObject state = room;
+  state.insert(QStringLiteral("seq"), seq);
+  // The one rule: a seat's own look for its own page, nothing for others.
+  state.insert(QStringLiteral("dice"),
+               seat == kWatchSeat ? QJsonValue::Null : Dice(OwnSight(seat)));
+  state.insert(QStringLiteral("buttons"),
+               QJsonObject{{QStringLiteral("throw"), acts && On(table, kThrowButton)},
+                           {QStringLiteral("show"), acts && On(table, kShowButton)},
+                           {QStringLiteral("liar"), acts && On(table, kLiarButton)},
+                           {QStringLiteral("calls"), calls}});
+  state.insert(QStringLiteral("news"), NewsText(news, texts));
+  return state;
 }
 
 QString NewsText(const TTableNews& news, const TPageTexts& texts) {

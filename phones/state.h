@@ -35,9 +35,12 @@ QString CallText(int rank);
 // The rank of such a value; 0 for anything else.
 int RankOfCallText(const QString& value);
 
-// The state for seat 0..3, or kWatchSeat, numbered seq.
-QJsonObject StateMessage(int seat, const TPhoneTable& table, const TTableNews& news,
-                         const TPageTexts& texts, qint64 seq);
+// What every page's state carries alike: the table as the room sees it.
+QJsonObject RoomState(const TPhoneTable& table, const TTableNews& news);
+// The state for seat 0..3, or kWatchSeat: the room's, with what that
+// observer alone may see and do, and the news in its language; numbered seq.
+QJsonObject StateMessage(int seat, const QJsonObject& room, const TPhoneTable& table,
+                         const TTableNews& news, const TPageTexts& texts, qint64 seq);
 
 // The line of news in the page's language.
 QString NewsText(const TTableNews& news, const TPageTexts& texts);

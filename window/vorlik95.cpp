@@ -180,7 +180,7 @@ void TForm1::FormCreate() {
   }
   Table.Show[0] = Table.Show[1] = dsCleared;
   Table.Delay = ReadDelaySetting();
-  ui_->ShowComputer1->setChecked(Table.Delay == 2);
+  ui_->ShowComputer1->setChecked(Table.Delay == kShowComputerPause);
   SetStrongComputer(ReadStrongComputerSetting());
   ui_->StrongComputer1->setChecked(StrongComputer());
   ui_->PlayOnPhones1->setChecked(ReadPhonesSetting());
@@ -204,11 +204,11 @@ void TForm1::Button3Looked() {
 }
 
 void TForm1::ShowComputer1Click() {
-  if (Table.Delay == 2) {
+  if (Table.Delay == kShowComputerPause) {
     Table.Delay = 0;
     ui_->ShowComputer1->setChecked(false);
   } else {
-    Table.Delay = 2;
+    Table.Delay = kShowComputerPause;
     ui_->ShowComputer1->setChecked(true);
   }
 }
@@ -224,9 +224,6 @@ void TForm1::StrongComputer1Click() {
 void TForm1::PlayOnPhones1Click() {
   phones_->SetOn(!phones_->On());
   ui_->PlayOnPhones1->setChecked(phones_->On());
-  // Kept as soon as it changes, so a file the user never switched it in
-  // stays as it was.
-  WritePhonesSetting(phones_->On());
   WarnIfPhonesCannotJoin();
 }
 

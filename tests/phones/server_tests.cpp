@@ -13,6 +13,7 @@
 #include "phones/links.h"
 #include "phones/tokens.h"
 #include "platform/wait.h"
+#include "setup/settings.h"
 #include "tests/phones/pages.h"
 
 namespace vorlik::test {
@@ -356,6 +357,34 @@ TEST_F(PhoneServer, TheLinksWindowShowsEachHumanSeatAndWhetherAPhoneJoined) {
   Join(2);
   EXPECT_NE(links->Status(2)->text(), before);
   EXPECT_EQ(links->Status(0)->text(), before);
+}
+
+TEST_F(PhoneServer, ListensWhereTheSettingsSay) {
+  struct TCase {
+    const char* Port;
+    int Read;
+  } cases[] = {{"8765", 8765}, {"65535", 65535}, {"0", 0}, {"65536", 0}, {"-1", 0},
+               {"80x", 0},     {" 80", 80},      {"", 0},  {"123456", 0}};
+  for (const TCase& c : cases) {
+    WriteSettings(std::string("[Game]\nPhonePort=") + c.Port + "\n");
+    EXPECT_EQ(ReadPhonePortSetting(), c.Read) << c.Port;
+  }
+  // A free port of the system's, set by hand: the links and the server use it.
+  quint16 free = 0;
+  {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    free = probe.serverPort();
+  }
+  WriteSettings("[Game]\nPhones=1\nPhoneHost=127.0.0.1\nPhonePort=" + std::to_string(free) + "\n");
+  MakeWindow();
+  Play({skHuman, skHuman});
+  EXPECT_EQ(Port(), free);
+  EXPECT_TRUE(Server()->SeatLink(0).toString().startsWith(
+      QStringLiteral("http://127.0.0.1:%1/p/").arg(free)));
+  // A loopback host: nothing listens beyond this computer.
+  ASSERT_EQ(Server()->servers().size(), 1);
+  EXPECT_EQ(Server()->servers().at(0)->serverAddress(), QHostAddress(QHostAddress::LocalHost));
 }
 
 class PhonesOff : public WindowFixture {};
