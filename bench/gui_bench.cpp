@@ -206,8 +206,8 @@ void BM_DrawScoreboardPendingVsNot(benchmark::State& state) {
 BENCHMARK(BM_DrawTablePendingVsNot)->UseManualTime()->Iterations(kRounds);
 BENCHMARK(BM_DrawScoreboardPendingVsNot)->UseManualTime()->Iterations(kRounds);
 
-// Runs a probe to its end with its standard output read back; wall seconds,
-// or a negative number if it failed.
+// Runs a probe to its end with its standard output read back; wall seconds
+// from the spawn to its exit, or a negative number if it failed.
 double RunProbe(const char* path, const char* arg, std::string& out) {
   char* argv[] = {const_cast<char*>(path), const_cast<char*>(arg), nullptr};
   int pipeFds[2];
@@ -235,48 +235,61 @@ double RunProbe(const char* path, const char* arg, std::string& out) {
   return std::chrono::duration<double>(t1 - t0).count();
 }
 
-// Seconds from spawning the start-up probe to its first completed paint, as
-// the probe tells it on the same monotonic clock; negative if it failed. out
-// gets the probe's peak resident KiB.
-double StartUp(const char* arg, std::string& out) {
+// One start of a start-up probe: seconds from the spawn to its first
+// completed paint, as the probe tells it on the same monotonic clock, and to
+// its exit after the close it sends at that paint; its peak resident KiB at
+// the paint.
+struct TStartUp {
+  double ToPaint = -1;
+  double ToExit = -1;
+  double PeakKiB = 0;
+};
+TStartUp StartUp(const char* probe) {
   timespec spawned{};
   clock_gettime(CLOCK_MONOTONIC, &spawned);
-  if (RunProbe(VORLIK_STARTUP_PROBE, arg, out) <= 0) return -1;
+  std::string out;
+  TStartUp result;
+  const double toExit = RunProbe(probe, nullptr, out);
   char* rest = nullptr;
-  std::strtol(out.c_str(), &rest, 10);
+  const long peak = std::strtol(out.c_str(), &rest, 10);
   const long long painted = std::strtoll(rest, nullptr, 10);
   const long long start = static_cast<long long>(spawned.tv_sec) * 1000000000LL + spawned.tv_nsec;
-  return painted > start ? static_cast<double>(painted - start) / 1e9 : -1;
+  if (toExit <= 0 || peak <= 0 || painted <= start) return result;
+  result.ToPaint = static_cast<double>(painted - start) / 1e9;
+  result.ToExit = toExit;
+  result.PeakKiB = static_cast<double>(peak);
+  return result;
 }
 
-// Start-up to the first completed paint, the game's and a bare window's in
-// turn: the ratio of their wall times and the difference of their peak
-// resident sizes (MiB), each per pair. Which of the two starts first changes
-// from pair to pair, so neither always follows the other.
+// Start-up of the game and of a bare program of Qt alone with the same
+// windows, in turn: the ratios of their wall times to the first completed
+// paint and to the exit after a close sent at that paint, and the difference
+// of their peak resident sizes (MiB), each per pair. Which of the two starts
+// first changes from pair to pair, so neither always follows the other.
 void BM_StartUpVsBare(benchmark::State& state) {
-  std::vector<double> ratios, extraMiB;
+  std::vector<double> toPaint, toExit, extraMiB;
   bool bareFirst = true;
   for (auto _ : state) {
-    std::string bareOut, gameOut;
-    double bare = -1, game = -1;
+    TStartUp bare, game;
     if (bareFirst) {
-      bare = StartUp("bare", bareOut);
-      game = StartUp("vorlik", gameOut);
+      bare = StartUp(VORLIK_STARTUP_PROBE_BARE);
+      game = StartUp(VORLIK_STARTUP_PROBE);
     } else {
-      game = StartUp("vorlik", gameOut);
-      bare = StartUp("bare", bareOut);
+      game = StartUp(VORLIK_STARTUP_PROBE);
+      bare = StartUp(VORLIK_STARTUP_PROBE_BARE);
     }
     bareFirst = !bareFirst;
-    if (bare <= 0 || game <= 0) {
+    if (bare.ToPaint <= 0 || game.ToPaint <= 0) {
       state.SkipWithError("the probe failed");
       return;
     }
-    state.SetIterationTime(game);
-    ratios.push_back(game / bare);
-    extraMiB.push_back(
-        (std::strtod(gameOut.c_str(), nullptr) - std::strtod(bareOut.c_str(), nullptr)) / 1024.0);
+    state.SetIterationTime(game.ToPaint);
+    toPaint.push_back(game.ToPaint / bare.ToPaint);
+    toExit.push_back(game.ToExit / bare.ToExit);
+    extraMiB.push_back((game.PeakKiB - bare.PeakKiB) / 1024.0);
   }
-  Spread(state, "ratio", ratios);
+  Spread(state, "ratio", toPaint);
+  Spread(state, "exit_ratio", toExit);
   Spread(state, "extra_MiB", extraMiB);
 }
 BENCHMARK(BM_StartUpVsBare)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
@@ -360,8 +373,9 @@ class TSummary final : public benchmark::ConsoleReporter {
     Line("DrawScoreboard / its floor", "BM_DrawScoreboardVsFloor", "ratio", "x");
     Line("DrawScoreboard, repaint pending / without", "BM_DrawScoreboardPendingVsNot", "ratio",
          "x");
-    Line("start-up to first paint / bare window", "BM_StartUpVsBare", "ratio", "x");
-    Line("peak memory - bare window", "BM_StartUpVsBare", "extra_MiB", " MiB");
+    Line("start-up to first paint / bare program", "BM_StartUpVsBare", "ratio", "x");
+    Line("start-up to exit after close / bare program", "BM_StartUpVsBare", "exit_ratio", "x");
+    Line("peak memory - bare program", "BM_StartUpVsBare", "extra_MiB", " MiB");
     Line("message box CPU - bare QMessageBox", "BM_MessageBoxVsBare", "extra_ms", " ms");
     Line("message box CPU / bare QMessageBox", "BM_MessageBoxVsBare", "ratio", "x");
     if (counters_.count("BM_PauseCpu/cpu_percent"))
