@@ -295,10 +295,12 @@ void BM_StartUpVsBare(benchmark::State& state) {
 BENCHMARK(BM_StartUpVsBare)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // A warning box of the program's beside a bare QMessageBox with its icon,
-// each opened ten times in a process of its own: the CPU (every thread) one
-// box costs beyond the bare one, in ms, per pair.
+// each over a main window in a process of its own: the CPU (every thread)
+// the first box costs beyond the bare one's first, and one of the ten that
+// follow beyond one of the bare ten, in ms, per pair. The first box is the
+// one a game shows: its winner.
 void BM_MessageBoxVsBare(benchmark::State& state) {
-  std::vector<double> extraMs, ratios;
+  std::vector<double> firstMs, extraMs, ratios;
   for (auto _ : state) {
     std::string bareOut, gameOut;
     if (RunProbe(VORLIK_MSGBOX_PROBE_BARE, "10", bareOut) <= 0 ||
@@ -306,12 +308,18 @@ void BM_MessageBoxVsBare(benchmark::State& state) {
       state.SkipWithError("the probe failed");
       return;
     }
-    const double bareUs = std::strtod(bareOut.c_str(), nullptr);
-    const double gameUs = std::strtod(gameOut.c_str(), nullptr);
+    char* bareRest = nullptr;
+    char* gameRest = nullptr;
+    const double bareFirstUs = std::strtod(bareOut.c_str(), &bareRest);
+    const double gameFirstUs = std::strtod(gameOut.c_str(), &gameRest);
+    const double bareUs = std::strtod(bareRest, nullptr);
+    const double gameUs = std::strtod(gameRest, nullptr);
     state.SetIterationTime(gameUs / 1e6);
+    firstMs.push_back((gameFirstUs - bareFirstUs) / 1000.0);
     extraMs.push_back((gameUs - bareUs) / 1000.0);
     if (bareUs > 0) ratios.push_back(gameUs / bareUs);
   }
+  Spread(state, "first_extra_ms", firstMs);
   Spread(state, "extra_ms", extraMs);
   Spread(state, "ratio", ratios);
 }
@@ -376,10 +384,12 @@ class TSummary final : public benchmark::ConsoleReporter {
     Line("start-up to first paint / bare program", "BM_StartUpVsBare", "ratio", "x");
     Line("start-up to exit after close / bare program", "BM_StartUpVsBare", "exit_ratio", "x");
     Line("peak memory - bare program", "BM_StartUpVsBare", "extra_MiB", " MiB");
+    Line("first message box CPU - bare QMessageBox's", "BM_MessageBoxVsBare", "first_extra_ms",
+         " ms");
     Line("message box CPU - bare QMessageBox", "BM_MessageBoxVsBare", "extra_ms", " ms");
     Line("message box CPU / bare QMessageBox", "BM_MessageBoxVsBare", "ratio", "x");
     if (counters_.count("BM_PauseCpu/cpu_percent"))
-      std::printf("  %-42s %.4f %% of one core\n", "CPU during a 2 s pause (all threads)",
+      std::printf("  %-44s %.4f %% of one core\n", "CPU during a 2 s pause (all threads)",
                   Counter("BM_PauseCpu/cpu_percent"));
   }
 
@@ -388,7 +398,7 @@ class TSummary final : public benchmark::ConsoleReporter {
             const char* unit) const {
     const std::string key = bench + "/" + figure;
     if (!counters_.count(key + "_min")) return;
-    std::printf("  %-42s %.2f%s / %.2f%s\n", label, Counter(key + "_min"), unit,
+    std::printf("  %-44s %.2f%s / %.2f%s\n", label, Counter(key + "_min"), unit,
                 Counter(key + "_median"), unit);
   }
   double Counter(const std::string& key) const {
