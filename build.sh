@@ -1,34 +1,56 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Sets up a Debian 12 machine for the game and then plays or tests it.
-#   ./build.sh play   install what is missing, build, start the game
-#   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh play            install what playing needs, build, start the game
+#   ./build.sh test            install what the tests need, build, run every test
+#   ./build.sh packages WHAT   print the packages that play or test installs
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+# What building and playing needs: the package's build dependencies
+# (debian/control), the compiler and Ninja, and the fonts the table is
+# drawn in.
+PLAY_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-xkb-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool x11-apps x11-utils imagemagick libxcb1-dev libxcb-xkb-dev x11-xserver-utils
-  clang libclang-rt-14-dev valgrind
-  desktop-file-utils appstream dpkg-dev file
-  debhelper fakeroot lintian
-  openbox weston qt6-wayland
-  at-spi2-core python3-pyatspi dbus dbus-x11
-  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  locales
 )
 
+# Everything the tests, the benchmarks and the package build run besides.
+TEST_PACKAGES=(
+  "${PLAY_PACKAGES[@]}"
+  git debhelper fakeroot lintian dpkg-dev file groff-base
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev valgrind
+  xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils imagemagick
+  desktop-file-utils appstream
+  openbox weston qt6-wayland
+  at-spi2-core python3 python3-pyatspi dbus dbus-x11 orca
+  qt6-translations-l10n locales
+  chromium chromium-driver python3-selenium nodejs npm
+)
+
+# Installs whichever of the packages named is missing, through sudo when not
+# root.
 install_missing() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local missing=() p
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "build.sh: these packages are missing: ${missing[*]}" >&2
+      echo "build.sh: sudo is not installed, so they cannot be installed from here. As root" \
+        "(su -), run: apt-get install ${missing[*]}" >&2
+      echo "build.sh: then run this again; or run it as root." >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
   echo "Installing: ${missing[*]}"
   # At first boot the automatic updates often hold the package manager: apt
   # waits for its lock up to this long instead of failing at once.
@@ -51,7 +73,8 @@ install_missing() {
         "Wait for the other apt or dpkg to finish (or set LOCK_TIMEOUT longer) and run" \
         "this again." >&2
     else
-      echo "build.sh: could not install: ${missing[*]} (see apt's message above)." >&2
+      echo "build.sh: could not install: ${missing[*]} (see the message above)." \
+        "As root, run: apt-get install ${missing[*]}" >&2
     fi
     exit 1
   fi
@@ -81,49 +104,100 @@ configure_build() {
   cmake --build "$1" --parallel
 }
 
+# The stages of the test run that failed, by name.
+FAILED_STAGES=()
+
+# Runs one stage of the test run (its name, then the command), stopping that
+# stage at its first failing command; the next stage runs whatever happened.
+stage() {
+  local name=$1; shift
+  echo "== $name"
+  set +e
+  (set -e; "$@")
+  local rc=$?
+  set -e
+  if [ "$rc" -ne 0 ]; then
+    echo "== $name: failed (exit status $rc)" >&2
+    FAILED_STAGES+=("$name")
+  fi
+}
+
+main_suites() {
+  configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_TESTS=ON -DVORLIK_BENCH=ON \
+    -DVORLIK_E2E=ON
+  ctest --test-dir build --output-on-failure --timeout 900 -j "$(nproc)"
+}
+
+# Root passes every permission check, so the settings suites run once more as
+# nobody, from a copy that user can read, to see refusals really happen.
+suites_as_nobody() {
+  local unprivileged suite failed=0
+  unprivileged=$(mktemp -d)
+  chmod 755 "$unprivileged"
+  cp build/tests/platform/vorlik_platform_tests build/tests/faults/fault_tests \
+    build/tests/faults/injected_fault_tests "$unprivileged/"
+  mkdir -m 700 "$unprivileged/home" "$unprivileged/run"
+  chown nobody:nogroup "$unprivileged/home" "$unprivileged/run"
+  for suite in vorlik_platform_tests:'Profile*' fault_tests:'*' injected_fault_tests:'*'; do
+    echo "As nobody: $suite"
+    (cd "$unprivileged/home" && setpriv --reuid=nobody --regid=nogroup --clear-groups \
+      env -i PATH="$PATH" LANG=C.UTF-8 HOME="$unprivileged/home" TMPDIR="$unprivileged/home" \
+      XDG_RUNTIME_DIR="$unprivileged/run" QT_QPA_PLATFORM=offscreen \
+      "$unprivileged/${suite%%:*}" --gtest_brief=1 --gtest_filter="${suite#*:}") || failed=1
+  done
+  rm -rf "$unprivileged"
+  return "$failed"
+}
+
+# The core and its tests alone, with Qt out of reach: they must not need it.
+core_alone() {
+  configure_build build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_GUI=OFF \
+    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DVORLIK_BENCH=OFF -DVORLIK_E2E=OFF
+  ctest --test-dir build-core --output-on-failure -j "$(nproc)"
+}
+
+# The same suites once more under AddressSanitizer and UBSan, built with clang
+# so the fuzz targets come along; the real-window suites run in the first.
+sanitized() {
+  CC=clang CXX=clang++ configure_build build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+    -DVORLIK_SANITIZE=ON -DVORLIK_FUZZ=ON -DVORLIK_BENCH=OFF -DVORLIK_E2E=OFF
+  ctest --test-dir build-sanitize --output-on-failure --timeout 900 -j "$(nproc)" -LE valgrind
+}
+
 case "${1:-}" in
   play)
-    install_missing
-    # The same build folder as the tests; only the program is built.
-    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    install_missing "${PLAY_PACKAGES[@]}"
+    # The same build folder as the tests; only the program is built, and
+    # nothing the tests need is looked for.
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_TESTS=OFF -DVORLIK_BENCH=OFF \
+      -DVORLIK_E2E=OFF
     cmake --build build --parallel --target vorlik
     exec ./build/window/vorlik
     ;;
   test)
-    install_missing
-    configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_TESTS=ON -DVORLIK_BENCH=ON \
-      -DVORLIK_E2E=ON
-    ctest --test-dir build --output-on-failure --timeout 900 -j "$(nproc)"
-    # Root passes every permission check, so the settings suites run once more
-    # as nobody, from a copy that user can read, to see refusals really happen.
+    install_missing "${TEST_PACKAGES[@]}"
+    stage "main build and suites" main_suites
     if [ "$(id -u)" -eq 0 ]; then
-      unprivileged=$(mktemp -d)
-      chmod 755 "$unprivileged"
-      cp build/tests/platform/vorlik_platform_tests build/tests/faults/fault_tests \
-        build/tests/faults/injected_fault_tests "$unprivileged/"
-      mkdir -m 700 "$unprivileged/home" "$unprivileged/run"
-      chown nobody:nogroup "$unprivileged/home" "$unprivileged/run"
-      for suite in vorlik_platform_tests:'Profile*' fault_tests:'*' injected_fault_tests:'*'; do
-        echo "As nobody: $suite"
-        (cd "$unprivileged/home" && setpriv --reuid=nobody --regid=nogroup --clear-groups \
-          env -i PATH="$PATH" LANG=C.UTF-8 HOME="$unprivileged/home" TMPDIR="$unprivileged/home" \
-          XDG_RUNTIME_DIR="$unprivileged/run" QT_QPA_PLATFORM=offscreen \
-          "$unprivileged/${suite%%:*}" --gtest_brief=1 --gtest_filter="${suite#*:}")
-      done
-      rm -rf "$unprivileged"
+      stage "settings suites as nobody" suites_as_nobody
     fi
-    # The core and its tests alone, with Qt out of reach: they must not need it.
-    configure_build build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_GUI=OFF \
-      -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DVORLIK_BENCH=OFF -DVORLIK_E2E=OFF
-    ctest --test-dir build-core --output-on-failure -j "$(nproc)"
-    # The same suites once more under AddressSanitizer and UBSan, built with
-    # clang so the fuzz targets come along; the real-window suites run above.
-    CC=clang CXX=clang++ configure_build build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-      -DVORLIK_SANITIZE=ON -DVORLIK_FUZZ=ON -DVORLIK_BENCH=OFF -DVORLIK_E2E=OFF
-    ctest --test-dir build-sanitize --output-on-failure --timeout 900 -j "$(nproc)" -LE valgrind
+    stage "core without Qt" core_alone
+    stage "sanitizer build" sanitized
+    if [ ${#FAILED_STAGES[@]} -ne 0 ]; then
+      echo "build.sh: these stages failed:" >&2
+      printf '  %s\n' "${FAILED_STAGES[@]}" >&2
+      exit 1
+    fi
+    echo "build.sh: every stage passed."
+    ;;
+  packages)
+    case "${2:-}" in
+      play) printf '%s\n' "${PLAY_PACKAGES[@]}" ;;
+      test) printf '%s\n' "${TEST_PACKAGES[@]}" ;;
+      *) echo "usage: $0 packages play|test" >&2; exit 2 ;;
+    esac
     ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|packages play|test" >&2
     exit 2
     ;;
 esac

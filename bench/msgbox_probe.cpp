@@ -26,8 +26,8 @@
 
 #ifdef VORLIK_PROBE_PROGRAM
 #include "platform/msgbox.h"
-#include "window/program.h"
 #include "window/vorlik95.h"
+#include "window/window_icon.h"
 #endif
 
 namespace {

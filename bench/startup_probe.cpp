@@ -32,9 +32,12 @@
 #include "platform/language.h"
 #include "platform/wayland.h"
 #include "setup/info.h"
+#include "setup/lifecycle.h"
 #include "setup/newgame.h"
-#include "window/program.h"
+#include "window/application.h"
+#include "window/ending.h"
 #include "window/vorlik95.h"
+#include "window/window_icon.h"
 #endif
 
 namespace {
@@ -118,6 +121,7 @@ int main(int argc, char** argv) {
   vorlik::TInfoDialog infoDialog(&window);
   window.SetDialogs(&newGameDialog, &infoDialog);
   vorlik::SetApplicationIconAfterFirstPaint(window.ClientArea());
+  vorlik::EndAsACloseDoes(window, vorlik::StoreOnClose);
   TCloseAfterPaint closer(&window.ClientArea(), &window);
 #else
   QApplication app(argc, argv);

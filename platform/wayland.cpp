@@ -102,15 +102,20 @@ bool MayUseWayland() {
 void PrepareForWayland() {
   if (!MayUseWayland()) return;
   probed = ProbeWaylandDisplay();
+  // Seen with Qt 6.4, Debian 12's release. Compose is Qt's own choice where
+  // no text input is offered, so it is harmless on a release without the crash.
   if (probed.Known && !probed.Seat && !qEnvironmentVariableIsSet("QT_IM_MODULE"))
     qputenv("QT_IM_MODULE", QByteArrayLiteral("compose"));
 }
 
 void KeepGlDriverUnloaded() {
   if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
   // Qt 6.4 draws a window's own title bar only with a working EGL display:
   // where the compositor does not decorate windows itself, the driver stays.
+  // From 6.5 on Qt draws them in software when EGL has no display.
   if (!probed.ServerDecorations) return;
+#endif
   // Any of these is the user's own choice of buffers or GL vendor.
   for (const char* name : {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "__EGL_VENDOR_LIBRARY_FILENAMES",
                            "__EGL_VENDOR_LIBRARY_DIRS"})

@@ -79,9 +79,13 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
   if (Table.Running) StartGame();
 }
 
-bool CloseQuery(QWidget* owner) {
+void StoreOnClose() {
   WriteDelaySetting(Table.Delay);
   WriteStrongComputerSetting(StrongComputer());
+}
+
+bool CloseQuery(QWidget* owner) {
+  StoreOnClose();
   if (!Table.Running) return true;
   if (!AskCancelGame(owner)) return false;
   plat::WinHelp(owner, kHelpDocument, plat::HELP_QUIT);

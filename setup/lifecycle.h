@@ -16,7 +16,10 @@ inline constexpr const char* kHelpDocument = "vorlik.html";
 // Game, New: asks before dropping a running game, runs the setup dialog and
 // starts the game it describes.
 void NewGameCommand(QWidget* owner, TNewGameDialog& dialog);
-// The close request: stores the pause, asks over a running game. True when
+// What a close stores: the options. The program's other ends (its window
+// destroyed, a signal to end) store the same.
+void StoreOnClose();
+// The close request: stores the options, asks over a running game. True when
 // the window may close.
 bool CloseQuery(QWidget* owner);
 void HelpContentsCommand(QWidget* owner);

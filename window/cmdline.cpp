@@ -136,12 +136,43 @@ std::optional<int> Read(int argc, char** argv, bool print) {
   return std::nullopt;
 }
 
+bool Named(const char* variable) {
+  return !qEnvironmentVariableIsEmpty(variable);
+}
+
+// Whether the window system Qt is to take has no display to open: X11 or
+// Wayland (Qt's own choice when none is asked for) with neither DISPLAY nor
+// WAYLAND_DISPLAY set, nor -display given. Qt would abort there. Any other
+// platform (offscreen, vnc, ...) is left to Qt.
+bool NoDisplay(int argc, char** argv) {
+  QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+  for (int i = 1; i + 1 < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg == "-platform" || arg == "--platform") asked = argv[i + 1];
+    if (arg == "-display" || arg == "--display") return false;
+  }
+  bool wayland = asked.isEmpty();
+  for (const QByteArray& entry : asked.split(';')) {
+    const QByteArray name = entry.split(':').constFirst().trimmed();
+    if (name.startsWith("wayland"))
+      wayland = true;
+    else if (name != "xcb" && !name.isEmpty())
+      return false;
+  }
+  if (Named("DISPLAY") || Named("WAYLAND_DISPLAY")) return false;
+  // Qt's Wayland support falls back to the socket wayland-0.
+  const QString fallback = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/wayland-0");
+  return !(wayland && Named("XDG_RUNTIME_DIR") && QFileInfo::exists(fallback));
+}
+
 }  // namespace
 
 std::optional<int> HandleCommandLine(int argc, char** argv) {
   // Most command lines only hand options on to Qt: nothing to print, so
   // nothing is made before the game starts.
-  if (argc <= 1 || !Read(argc, argv, false)) return std::nullopt;
+  const bool answers = argc > 1 && Read(argc, argv, false);
+  const bool noDisplay = !answers && NoDisplay(argc, argv);
+  if (!answers && !noDisplay) return std::nullopt;
   // The texts speak the user's language, which needs an application object;
   // this one lives only while they are printed, before the program's own. Its
   // one argument is the bare program name, which the usage line shows.
@@ -150,7 +181,14 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
   int coreArgc = 1;
   QCoreApplication core(coreArgc, coreArgv);
   plat::InstallTranslations(QStringLiteral(":/translations"), QStringLiteral("vorlik"));
-  return Read(argc, argv, true);
+  if (answers) return Read(argc, argv, true);
+  //: Printed when the game is started outside a desktop session. DISPLAY and
+  //: WAYLAND_DISPLAY are the names of environment variables, kept as they are.
+  const QString error = QCoreApplication::translate(
+      "QCommandLineParser",
+      "No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+  Print(stderr, QString::fromLocal8Bit(name) + QStringLiteral(": ") + error + QLatin1Char('\n'));
+  return kNoDisplayExit;
 }
 
 }  // namespace vorlik

@@ -28,9 +28,10 @@ namespace vorlik {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
   ui_->setupUi(this);
   QFont font = plat::MakeQFont(plat::TFont{"MS Sans Serif", 8, plat::clWindowText});
-  // The captions and menu titles need no kerning or ligatures, and shaping
-  // them was a good part of the first paint and its memory. Scripts that
-  // cannot be read unshaped are still shaped.
+  // The captions and menu titles need no kerning or ligatures, and with Qt
+  // 6.4 (measured on Debian 12's 6.4.2) shaping them was a good part of the
+  // first paint and its memory. Scripts that cannot be read unshaped are
+  // still shaped, so the choice is right on any release.
   font.setStyleStrategy(QFont::PreferNoShaping);
   setFont(font);
   ClientArea().SetBackground(plat::clGreen);

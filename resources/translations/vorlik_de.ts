@@ -72,6 +72,11 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
         <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
         <translation>Wert</translation>
     </message>
+    <message>
+        <source>No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Printed when the game is started outside a desktop session. DISPLAY and WAYLAND_DISPLAY are the names of environment variables, kept as they are.</extracomment>
+        <translation>Keine Anzeige, auf der sich das Fenster öffnen lässt: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -72,6 +72,11 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
         <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
         <translation>valeur</translation>
     </message>
+    <message>
+        <source>No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Printed when the game is started outside a desktop session. DISPLAY and WAYLAND_DISPLAY are the names of environment variables, kept as they are.</extracomment>
+        <translation>Aucun écran où ouvrir la fenêtre : ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

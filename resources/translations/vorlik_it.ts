@@ -72,6 +72,11 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
         <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
         <translation>valore</translation>
     </message>
+    <message>
+        <source>No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Printed when the game is started outside a desktop session. DISPLAY and WAYLAND_DISPLAY are the names of environment variables, kept as they are.</extracomment>
+        <translation>Nessuno schermo su cui aprire la finestra: non è impostata né DISPLAY né WAYLAND_DISPLAY.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

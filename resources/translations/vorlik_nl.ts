@@ -72,6 +72,11 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
         <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
         <translation>waarde</translation>
     </message>
+    <message>
+        <source>No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Printed when the game is started outside a desktop session. DISPLAY and WAYLAND_DISPLAY are the names of environment variables, kept as they are.</extracomment>
+        <translation>Geen beeldscherm om het venster op te openen: DISPLAY noch WAYLAND_DISPLAY is ingesteld.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

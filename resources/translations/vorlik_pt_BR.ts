@@ -72,6 +72,11 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
         <extracomment>Stands for the value an option takes in the list of Qt&apos;s options: &quot;-style &lt;value&gt;&quot;.</extracomment>
         <translation>valor</translation>
     </message>
+    <message>
+        <source>No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Printed when the game is started outside a desktop session. DISPLAY and WAYLAND_DISPLAY are the names of environment variables, kept as they are.</extracomment>
+        <translation>Nenhuma tela onde abrir a janela: nem DISPLAY nem WAYLAND_DISPLAY está definida.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

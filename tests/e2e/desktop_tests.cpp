@@ -262,6 +262,7 @@ class Wayland : public ::testing::Test {
            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir + "/bus"},
            {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
            {"XDG_CONFIG_HOME", config.path().toStdString()}};
+    env.insert(env.end(), kEnglish.begin(), kEnglish.end());
     // The accessibility bus up before the program looks for it.
     int rc = -1;
     e2e::Run({"dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",

@@ -277,10 +277,7 @@ Game::Game(const XServer& x, const std::string& configHome, const std::string& p
   env_.push_back({"XDG_CONFIG_HOME", configHome});
   env_.push_back({"XDG_RUNTIME_DIR", configHome});
   env_.push_back({"QT_QPA_PLATFORM", "xcb"});
-  // The program speaks the language of the environment: English here, as the
-  // suites look for its English texts, unless a test asks for another.
-  env_.push_back({"LC_ALL", "C.UTF-8"});
-  env_.push_back({"LANGUAGE", ""});
+  env_.insert(env_.end(), kEnglish.begin(), kEnglish.end());
   for (const auto& [key, value] : extraEnv) {
     auto same = [&key = key](const auto& kv) { return kv.first == key; };
     const auto it = std::find_if(env_.begin(), env_.end(), same);

@@ -27,6 +27,11 @@ inline constexpr Colour kRed = 0xFF0000;
 
 inline constexpr std::chrono::milliseconds kPatience{15000};
 
+// The program speaks the language of the environment: this pins it to
+// English, whose texts the suites look for, whatever the tester's desktop
+// speaks. A test of another language replaces it.
+inline const Env kEnglish = {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", ""}};
+
 // A child process started with extra environment variables.
 class Process {
  public:

@@ -5,10 +5,14 @@
 #   man       STAGE: the man page renders without warnings
 #   version   SOURCE_DIR VERSION PROGRAM: the package changelog, metainfo, man
 #             page and the program's --version all give VERSION
-#   command_line  PROGRAM VERSION WORK: --help, --version and usage errors
+#   command_line  PROGRAM VERSION WORK MAN: --help, --version, usage errors and
+#             no display, each with a status the man page lists
 #   package   SOURCE_DIR BUILD_DIR VERSION OUT JOBS: dpkg-buildpackage builds the Debian
 #             package from a copy of the sources; lintian finds nothing to
 #             warn about; the package holds what an installed game needs
+
+# Empty fields of a case are kept, and every policy is that of the project.
+cmake_policy(VERSION 3.25)
 
 function(fail)
   string(JOIN "" text ${ARGN})
@@ -134,13 +138,27 @@ elseif(CHECK STREQUAL "command_line")
     "French missing value|-platform|2|^$|^vorlik: Valeur manquante après « -platform »\\.\n|LANG=fr_FR.UTF-8"
     "French Qt options|--help-all|0|\n  -style <valeur>\n|^$|LANG=fr_FR.UTF-8"
     "French help|--help|0|\n  -h, --help +Affiche l’aide sur les options de la ligne de commande\\.\n  --help-all +Affiche l’aide, options propres à Qt comprises\\.\n|^$|LANG=fr_FR.UTF-8"
-    "C locale whatever LANGUAGE says|--help|0|^Usage: vorlik|^$|LC_ALL=C,LANGUAGE=de")
+    "C locale whatever LANGUAGE says|--help|0|^Usage: vorlik|^$|LC_ALL=C,LANGUAGE=de"
+    # No display to open the window on: one line, and Qt is never asked.
+    "no display||1|^$|^vorlik: No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\\.\n$"
+    "no display for X11 asked for|-platform,xcb|1|^$|^vorlik: No display to open the window on:[^\n]*\n$"
+    "German no display||1|^$|^vorlik: Keine Anzeige, auf der sich das Fenster öffnen lässt: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt\\.\n$|LANG=de_DE.UTF-8")
   set(failures "")
+  # Every status the program gives is one the man page lists.
+  file(READ "${MAN}" man)
+  string(FIND "${man}" "\n.SH EXIT STATUS\n" from)
+  string(SUBSTRING "${man}" ${from} -1 man_statuses)
+  string(SUBSTRING "${man_statuses}" 1 -1 rest)
+  string(FIND "${rest}" "\n.SH " to)
+  string(SUBSTRING "${rest}" 0 ${to} man_statuses)
   foreach(case IN LISTS cases)
     string(REPLACE "|" ";" fields "${case}")
     list(GET fields 0 name)
     list(GET fields 1 args)
     list(GET fields 2 want_rc)
+    if(NOT man_statuses MATCHES "\n\\.B ${want_rc}\n")
+      string(APPEND failures "\n${name}: the man page's EXIT STATUS does not list ${want_rc}")
+    endif()
     list(GET fields 3 want_out)
     list(GET fields 4 want_err)
     string(REPLACE "," ";" args "${args}")
@@ -213,6 +231,20 @@ elseif(CHECK STREQUAL "package")
     WORKING_DIRECTORY "${tree}" RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e)
   if(NOT rc EQUAL 0)
     fail("dpkg-buildpackage failed (${rc}):\n${o}${e}")
+  endif()
+  # What the build leaves in the sources is ignored by git, so that a
+  # package built in a checkout shows no stray files.
+  execute_process(COMMAND git init -q "${tree}" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+  if(rc EQUAL 0)
+    execute_process(COMMAND git -C "${tree}" ls-files --others --exclude-standard
+      OUTPUT_VARIABLE left)
+    string(REPLACE "\n" ";" left "${left}")
+    list(REMOVE_ITEM left ${files} "")
+    if(left)
+      string(JOIN "\n  " left ${left})
+      fail("dpkg-buildpackage left files that .gitignore does not cover:\n  ${left}")
+    endif()
+    file(REMOVE_RECURSE "${tree}/.git")
   endif()
   file(GLOB debs "${OUT}/vorlik_${VERSION}_*.deb")
   file(GLOB changes "${OUT}/vorlik_${VERSION}_*.changes")

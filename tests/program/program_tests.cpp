@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "window/fixture.h"
-#include "window/program.h"
+#include "window/application.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
