@@ -62,9 +62,10 @@ bool ResolveChallenge() {
   Table.Show[0] = Table.Show[1] = dsFace;
   Window().DrawTable();
 
-  // The reveal lasts two seconds whether or not the computer's moves are slowed.
+  // The reveal lasts Show Computer's pause whether or not the computer's moves
+  // are slowed.
   const std::int32_t saved = Table.Delay;
-  Table.Delay = 2;
+  Table.Delay = kShowComputerPause;
   Pause();
   Table.Delay = saved;
 

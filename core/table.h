@@ -11,6 +11,9 @@ inline constexpr int kSeats = 4;
 inline constexpr int kStartPoints = 5;
 inline constexpr int kDieSize = 50;
 inline constexpr int kNameMaxChars = 49;
+// The computer's pause with Show Computer on, and the reveal's after a
+// challenge, in seconds.
+inline constexpr std::int32_t kShowComputerPause = 2;
 // Where the dice lie before the first throw.
 inline constexpr std::int32_t kDieStartX[2] = {65, 115};
 inline constexpr std::int32_t kDieStartY[2] = {40, 155};

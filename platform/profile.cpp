@@ -40,26 +40,6 @@ struct TFd {
   }
 };
 
-// Opens a plain file of at most kMaxProfileBytes for reading. It is looked at
-// first, so a device, FIFO or socket in its place (or at the end of a link)
-// is never opened; a file that is replaced meanwhile is looked at again.
-int OpenPlainFile(const std::string& path) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    struct stat before {};
-    if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode) ||
-        static_cast<unsigned long long>(before.st_size) > kMaxProfileBytes)
-      return -1;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return -1;
-    struct stat opened {};
-    if (::fstat(fd, &opened) == 0 && opened.st_dev == before.st_dev &&
-        opened.st_ino == before.st_ino)
-      return fd;
-    ::close(fd);
-  }
-  return -1;
-}
-
 // Reads fd in chunks and hands each line to finder, holding no more than the
 // current line and one chunk. Returns the found value, cut to maxChars, or
 // def; def as well when the file cannot be read or grows past the limit.
@@ -134,6 +114,24 @@ TWriteFault ReadWhole(int fd, off_t statSize, std::string& out, int& error) {
   return TWriteFault::None;
 }
 
+// The text with every entry set.
+std::string WithEntries(std::string text, const std::vector<TProfileEntry>& entries) {
+  for (const TProfileEntry& entry : entries)
+    text = NewContent(text, entry.Section, entry.Key, MendValue(entry.Value));
+  return text;
+}
+
+// Whether the file the walk reached holds every entry already.
+bool HoldsAlready(const TWritePath& where, const std::vector<TProfileEntry>& entries) {
+  struct stat st {};
+  int error = 0;
+  TFd file;
+  if ((file.Fd = where.OpenFile(st, error)) < 0) return false;
+  std::string text;
+  return ReadWhole(file.Fd, st.st_size, text, error) == TWriteFault::None &&
+         WithEntries(text, entries) == text;
+}
+
 // Whether the file base in dirFd may be replaced: a plain file of one name
 // that the writer may write, or none at all (exists is then false).
 TWriteFault Inspect(int dirFd, const std::string& base, struct stat& st, bool& exists, int& error) {
@@ -180,6 +178,9 @@ const char* WriteFaultText(TWriteFault fault) {
       return QT_TRANSLATE_NOOP("TWriteResult", "another program is writing it");
     case TWriteFault::BadLock:
       return QT_TRANSLATE_NOOP("TWriteResult", "its lock file cannot be used");
+    case TWriteFault::NoteFailed:
+      return QT_TRANSLATE_NOOP("TWriteResult",
+                               "the name of its temporary file cannot be noted in its lock file");
     case TWriteFault::NotPlainFile:
       return QT_TRANSLATE_NOOP("TWriteResult", "it is not a plain file");
     case TWriteFault::HardLinks:
@@ -204,8 +205,13 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     const std::string& def, std::size_t maxChars,
                                     const std::string& fileName) {
   const std::string path = ProfilePath(fileName);
+  if (path.empty() || path.back() == '/') return FirstChars(def, maxChars);
+  // The way a write goes, so a file past PATH_MAX reads back too.
+  const TWritePath where(path);
+  struct stat st {};
+  int error = 0;
   TFd file;
-  if (path.empty() || (file.Fd = OpenPlainFile(path)) < 0) return FirstChars(def, maxChars);
+  if ((file.Fd = where.OpenFile(st, error)) < 0) return FirstChars(def, maxChars);
   TKeyFinder finder(Trim(section), Trim(key));
   return FindInFile(file.Fd, finder, def, maxChars);
 }
@@ -220,6 +226,11 @@ std::string ProfileLockPath(const std::string& fileName) {
 
 TWriteResult WritePrivateProfileString(const std::string& section, const std::string& key,
                                        const std::string& value, const std::string& fileName) {
+  return WritePrivateProfileStrings({{section, key, value}}, fileName);
+}
+
+TWriteResult WritePrivateProfileStrings(const std::vector<TProfileEntry>& entries,
+                                        const std::string& fileName) {
   TWriteResult result;
   result.Path = ProfilePath(fileName);
   const auto fail = [&result](TWriteFault fault, int error = 0) {
@@ -227,8 +238,10 @@ TWriteResult WritePrivateProfileString(const std::string& section, const std::st
     result.Errno = error;
     return result;
   };
-  if (!ValidSection(section) || !ValidKey(key)) return fail(TWriteFault::BadName);
+  for (const TProfileEntry& entry : entries)
+    if (!ValidSection(entry.Section) || !ValidKey(entry.Key)) return fail(TWriteFault::BadName);
   if (result.Path.empty() || result.Path.back() == '/') return fail(TWriteFault::NoFolder);
+  if (entries.empty()) return result;
 
   // Write through a symbolic link (say, into a dotfiles folder) instead of
   // replacing the link with a plain file, where the link may be followed.
@@ -236,6 +249,9 @@ TWriteResult WritePrivateProfileString(const std::string& section, const std::st
   TWritePath where(result.Path);
   if (where.Fault() != TWriteFault::None) return fail(where.Fault(), where.Errno());
   result.Path = where.Target();
+  // Nothing to change needs no lock either: a close that changed nothing is
+  // fine in a folder it may not write.
+  if (HoldsAlready(where, entries)) return result;
   TReplaced file;
   file.Base = where.Base();
 
@@ -278,12 +294,11 @@ TWriteResult WritePrivateProfileString(const std::string& section, const std::st
   std::string old;
   TFd existing;
   if (exists) {
-    existing.Fd = ::openat(dirFd, file.Base.c_str(),
-                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (existing.Fd < 0) return fail(TWriteFault::Unreadable, errno);
+    // Read as a read opens it: looked at before it is opened.
     struct stat opened {};
-    if (::fstat(existing.Fd, &opened) != 0 || opened.st_dev != st.st_dev ||
-        opened.st_ino != st.st_ino)
+    existing.Fd = OpenPlainFile(dirFd, file.Base, opened, error);
+    if (existing.Fd < 0) return fail(TWriteFault::Unreadable, error);
+    if (opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)
       return fail(TWriteFault::Unreadable);
     if (const TWriteFault f = ReadWhole(existing.Fd, opened.st_size, old, error);
         f != TWriteFault::None)
@@ -291,7 +306,7 @@ TWriteResult WritePrivateProfileString(const std::string& section, const std::st
     file.ExistingFd = existing.Fd;
   }
 
-  const std::string next = NewContent(old, section, key, MendValue(value));
+  const std::string next = WithEntries(old, entries);
   if (exists && next == old) return result;
   if (next.size() > kMaxProfileBytes) return fail(TWriteFault::TooLarge);
   if (const TWriteFault f = ReplaceFile(file, next, lock, error); f != TWriteFault::None)

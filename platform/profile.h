@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -47,8 +48,10 @@ bool IsBlankValue(std::string_view value);
 // missing or the file cannot be read. The result is cut to at most maxChars
 // characters; characters are UTF-8 code points, an invalid byte counts as
 // one, and a character is never split. A value ends at a NUL byte.
-// The file is read again on every call, a line at a time, up to the key;
-// only a plain file is opened (never a device, FIFO or socket).
+// The file is read again on every call, a line at a time, up to the key.
+// The path is walked as a write walks it, one folder at a time and by the
+// same rule for links, so a file a write could reach is read back and no
+// other; only a plain file is opened (never a device, FIFO or socket).
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& def, std::size_t maxChars,
                                     const std::string& fileName);
@@ -66,6 +69,7 @@ enum class TWriteFault {
   ReadOnlyFolder,  // the writer may not make files in the folder
   Busy,            // another writer holds the lock
   BadLock,         // the lock file cannot be used
+  NoteFailed,      // the lock file cannot name the temporary file
   NotPlainFile,    // a folder, device, link or the like in the file's place
   HardLinks,       // the file has more than one name
   ReadOnly,        // the writer may not write the file
@@ -98,10 +102,11 @@ struct TWriteResult {
 // with a blank, or contain CR, LF or NUL; a section name may not contain
 // ']', a key may not contain '=', '[' or ']' nor start with ';'.
 //
-// A symbolic link on the way is followed only when the writer or root owns
-// it, or when the owner of the folder it is in owns both it and what it
-// leads to (the kernel's rule for links in sticky folders); else the write
-// is refused. The path is walked one folder at a time and the file's folder
+// A symbolic link on the way is followed only when its owner could write in
+// the folder of what it leads to (search every folder above it, write and
+// search that one, by the mode bits), or when the writer owns both the link
+// and what it leads to; else the write is refused. So root with a user's
+// HOME never follows that user's link to where the user could not write. The path is walked one folder at a time and the file's folder
 // is held open from then on, so a folder on the way that is swapped for a
 // link during the write is not written through.
 // Missing folders are created (mode 0700), and removed again when the write
@@ -125,5 +130,17 @@ struct TWriteResult {
 // writer killed before its rename left.
 TWriteResult WritePrivateProfileString(const std::string& section, const std::string& key,
                                        const std::string& value, const std::string& fileName);
+
+// One key a write sets.
+struct TProfileEntry {
+  std::string Section, Key, Value;
+};
+
+// Sets every entry, in order, in one write: one lock, one new file and one
+// rename, by the rules above. Either all of them are stored or none, and a
+// refusal is one result. A file that holds them all already is left as it
+// is, and that is no refusal even where it may not be written.
+TWriteResult WritePrivateProfileStrings(const std::vector<TProfileEntry>& entries,
+                                        const std::string& fileName);
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include "platform/profile_path.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -31,13 +32,74 @@ std::vector<std::string> PartsLastFirst(const std::string& path) {
   return parts;
 }
 
-// Whether a writer may follow the link (status link) in folder to target:
-// the kernel's rule for sticky folders (fs.protected_symlinks), and the
-// target must be the folder owner's too. Root's links are trusted by all,
-// as root could change the file anyway.
-bool MayFollow(const struct stat& link, const struct stat& folder, const struct stat& target) {
-  return link.st_uid == ::geteuid() || link.st_uid == 0 ||
-         (link.st_uid == folder.st_uid && target.st_uid == link.st_uid);
+// Whether account uid belongs to group gid, as its first group or another.
+bool InGroup(uid_t uid, gid_t gid) {
+  struct passwd pw {};
+  struct passwd* found = nullptr;
+  std::vector<char> buf(16384);
+  if (::getpwuid_r(uid, &pw, buf.data(), buf.size(), &found) != 0 || !found) return false;
+  if (pw.pw_gid == gid) return true;
+  std::vector<gid_t> groups(64);
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    int count = static_cast<int>(groups.size());
+    if (::getgrouplist(pw.pw_name, pw.pw_gid, groups.data(), &count) >= 0)
+      return std::find(groups.begin(), groups.begin() + count, gid) != groups.begin() + count;
+    groups.resize(static_cast<std::size_t>(count) + 1);
+  }
+  return false;
+}
+
+// Whether the mode bits of st grant uid what want asks as the owner's bits
+// (S_IWUSR | S_IXUSR, say): the owner's, else the group's, else the others'.
+bool Grants(const struct stat& st, uid_t uid, mode_t want) {
+  if (uid == 0) return true;
+  const mode_t bits = st.st_uid == uid ? want : InGroup(uid, st.st_gid) ? want >> 3 : want >> 6;
+  return (st.st_mode & bits) == bits;
+}
+
+// Whether uid could make and replace entries in the open folder: search on
+// every folder above it, write and search on it. ACLs are not counted.
+bool CouldWriteIn(uid_t uid, int folder) {
+  struct stat st {};
+  if (::fstat(folder, &st) != 0 || !Grants(st, uid, S_IWUSR | S_IXUSR)) return false;
+  int at = -1;  // the folder last opened on the way up
+  bool reached = false;
+  for (int depth = 0; depth < 4096; ++depth) {
+    const int up = ::openat(at < 0 ? folder : at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (at >= 0) ::close(at);
+    at = up;
+    struct stat parent {};
+    if (up < 0 || ::fstat(up, &parent) != 0) break;
+    if (parent.st_dev == st.st_dev && parent.st_ino == st.st_ino) {
+      reached = true;  // "/" is its own parent
+      break;
+    }
+    if (!Grants(parent, uid, S_IXUSR)) break;
+    st = parent;
+  }
+  if (at >= 0) ::close(at);
+  return reached;
+}
+
+// Whether a writer may follow the link (status link) in the folder dirFd
+// (status folder) whose text leads to target. Root's links are trusted, as
+// root could change the file anyway; in a shared sticky folder only the
+// folder owner's and the writer's own count (the kernel's own rule,
+// fs.protected_symlinks). Then the link's owner must be able to write where
+// its target lies, or the writer must own both.
+bool MayFollow(const struct stat& link, const struct stat& folder, int dirFd,
+               const std::string& text, const struct stat& target) {
+  const uid_t writer = ::geteuid();
+  if (link.st_uid == 0) return true;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  if (shared && link.st_uid != writer && link.st_uid != folder.st_uid) return false;
+  if (link.st_uid == writer && target.st_uid == writer) return true;
+  const std::string where = S_ISDIR(target.st_mode) ? text + "/.." : DirName(text);
+  const int targetFolder = ::openat(dirFd, where.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (targetFolder < 0) return false;
+  const bool may = CouldWriteIn(link.st_uid, targetFolder);
+  ::close(targetFolder);
+  return may;
 }
 
 }  // namespace
@@ -124,7 +186,7 @@ void TWritePath::Walk(const std::string& path) {
     if (::fstat(dirs_.back(), &folder) != 0 ||
         ::fstatat(dirs_.back(), text.c_str(), &target, 0) != 0)
       return Fail(TWriteFault::BrokenPath, errno);
-    if (!MayFollow(st, folder, target)) return Fail(TWriteFault::UnsafeLink, 0);
+    if (!MayFollow(st, folder, dirs_.back(), text, target)) return Fail(TWriteFault::UnsafeLink, 0);
     if (text[0] == '/')
       while (dirs_.size() > 1) Pop();
     std::vector<std::string> parts = PartsLastFirst(text);
@@ -221,6 +283,47 @@ TWriteFault TWritePath::Open(int& error) {
     return TWriteFault::BrokenPath;
   }
   return TWriteFault::None;
+}
+
+int TWritePath::OpenFile(struct stat& st, int& error) const {
+  error = 0;
+  if (fault_ != TWriteFault::None) return -1;
+  if (!missing_.empty()) {
+    error = ENOENT;
+    return -1;
+  }
+  return OpenPlainFile(dirs_.back(), base_, st, error);
+}
+
+int OpenPlainFile(int dirFd, const std::string& base, struct stat& st, int& error) {
+  const int path = ::openat(dirFd, base.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  if (path < 0 || ::fstat(path, &st) != 0) {
+    error = errno;
+    if (path >= 0) ::close(path);
+    return -1;
+  }
+  int fd = -1;
+  error = 0;
+  if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) <= kMaxProfileBytes) {
+    // Opened from the descriptor looked at, so it is that file; by its name
+    // again only where /proc is missing, and then it must be the same file.
+    constexpr int kRead = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    fd = ::open(("/proc/self/fd/" + std::to_string(path)).c_str(), kRead);
+    if (fd < 0 && errno == ENOENT) fd = ::openat(dirFd, base.c_str(), kRead | O_NOFOLLOW);
+    struct stat opened {};
+    if (fd < 0 || ::fstat(fd, &opened) != 0) {
+      error = errno;
+    } else if (opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+      error = EAGAIN;
+    } else {
+      st = opened;
+      ::close(path);
+      return fd;
+    }
+  }
+  if (fd >= 0) ::close(fd);
+  ::close(path);
+  return -1;
 }
 
 bool TakeFolderOwner(int fd, const struct stat& folder) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Where a profile is: the links a writer may follow to it, the folders it
-// makes on the way, and who owns what it makes.
+// Where a profile is: the links a reader or writer may follow to it, the
+// folders a write makes on the way, and who owns what it makes.
 
 #include <sys/stat.h>
 
@@ -17,9 +17,9 @@ std::string DirName(const std::string& path);
 // name in the folder dir.
 std::string Join(const std::string& dir, const std::string& name);
 
-// The folder a write acts in, reached from "/" one part at a time and held
-// open, so that a folder on the way swapped for a link after it was checked
-// is never written in. Each symbolic link met is checked before it is
+// The folder a read or write acts in, reached from "/" one part at a time
+// and held open, so that a folder on the way swapped for a link after it was
+// checked is never read or written in. Each symbolic link met is checked before it is
 // followed; missing parts are kept as they are written (Open makes them).
 class TWritePath {
  public:
@@ -33,6 +33,10 @@ class TWritePath {
   // The file's path with the links followed, and its name in its folder.
   const std::string& Target() const { return target_; }
   const std::string& Base() const { return base_; }
+
+  // Opens the file the walk reached for reading, as OpenPlainFile does;
+  // -1 when it cannot be read or a folder on the way is missing (ENOENT).
+  int OpenFile(struct stat& st, int& error) const;
 
   // Makes the missing folders (mode 0700, their parent's owner) and opens
   // the file's folder for reading, as DirFd.
@@ -58,6 +62,13 @@ class TWritePath {
   std::size_t made_ = SIZE_MAX;  // dirs_ from here on were made by Open
   int dirFd_ = -1;
 };
+
+// Opens base in the folder dirFd for reading, when it is a plain file of at
+// most kMaxProfileBytes; else -1 (error 0 when it is something else). It is
+// looked at through an O_PATH | O_NOFOLLOW descriptor first and opened only
+// then, so a device, FIFO, socket or link in its place is never opened.
+// st is the status of the file opened.
+int OpenPlainFile(int dirFd, const std::string& base, struct stat& st, int& error);
 
 // Gives fd, a new entry in folder, the folder's owner and group when the
 // writer does not own the folder; false when that cannot be done.

@@ -131,7 +131,7 @@ void ClearDeadWriter(const TReplaced& file, TWriteLock& lock) {
   struct stat st {};
   if (IsTempName(noted, file.Base) &&
       ::fstatat(file.DirFd, noted.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-      (st.st_uid == ::geteuid() || st.st_uid == file.Folder->st_uid ||
+      (st.st_uid == ::geteuid() || st.st_uid == 0 || st.st_uid == file.Folder->st_uid ||
        (file.Existing && st.st_uid == file.Existing->st_uid)))
     ::unlinkat(file.DirFd, noted.c_str(), 0);
   if (!noted.empty()) lock.Note("");
@@ -145,7 +145,7 @@ TWriteFault ReplaceFile(const TReplaced& file, std::string_view data, TWriteLock
     temp = RandomTempName(file.Base);
     if (!lock.Note(temp)) {
       error = errno;
-      return TWriteFault::BadLock;
+      return TWriteFault::NoteFailed;
     }
     fd = ::openat(file.DirFd, temp.c_str(),
                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
@@ -156,8 +156,9 @@ TWriteFault ReplaceFile(const TReplaced& file, std::string_view data, TWriteLock
     lock.Note("");
     return TWriteFault::WriteFailed;
   }
-  // The data first, then the owner, then mode and attributes: a write drops
-  // file capabilities, a change of owner drops them and the set-id bits.
+  // The owner first, so that a writer killed from here on leaves a file the
+  // next writer of this file may remove; then the data, then mode and
+  // attributes, since a write drops file capabilities and the set-id bits.
   TWriteFault fault = TWriteFault::None;
   const struct stat* existing = file.Existing;
   const auto step = [&](bool ok, TWriteFault onFailure) {
@@ -166,7 +167,6 @@ TWriteFault ReplaceFile(const TReplaced& file, std::string_view data, TWriteLock
       error = errno;
     }
   };
-  step(WriteAll(fd, data), TWriteFault::WriteFailed);
   if (existing) {
     struct stat st {};
     step(::fstat(fd, &st) == 0, TWriteFault::KeepOwner);
@@ -176,6 +176,7 @@ TWriteFault ReplaceFile(const TReplaced& file, std::string_view data, TWriteLock
   } else {
     step(TakeFolderOwner(fd, *file.Folder), TWriteFault::ForeignFolder);
   }
+  if (fault == TWriteFault::None) step(WriteAll(fd, data), TWriteFault::WriteFailed);
   if (fault == TWriteFault::None)
     step(::fchmod(fd, existing ? existing->st_mode & 07777 : 0600) == 0, TWriteFault::KeepOwner);
   if (fault == TWriteFault::None && existing)

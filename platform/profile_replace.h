@@ -26,11 +26,13 @@ struct TReplaced {
 
 // Under the lock: removes the temporary file that a writer killed before its
 // rename noted in the lock, when it is a plain file of a writer of this file
-// (the writer, the folder's owner or the file's). Nothing else is touched.
+// (the writer, root, the folder's owner or the file's). Nothing else is
+// touched.
 void ClearDeadWriter(const TReplaced& file, TWriteLock& lock);
 
-// Writes data to a new file beside the old one and renames it over it. A new
-// file gets mode 0600 and, in another user's folder, the folder's owner.
+// Writes data to a new file beside the old one and renames it over it. The
+// new file gets the old one's owner, or in another user's folder that
+// folder's owner, as soon as it is made; a new file gets mode 0600.
 TWriteFault ReplaceFile(const TReplaced& file, std::string_view data, TWriteLock& lock, int& error);
 
 }  // namespace plat::profile

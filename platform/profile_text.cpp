@@ -11,10 +11,6 @@ namespace profile {
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -74,7 +70,7 @@ TLine Classify(std::string_view content) {
         line.Kind = TLineKind::Key;
         line.Name = name;
         std::size_t v = eq + 1;
-        while (v < content.size() && IsBlank(content[v])) ++v;
+        while (v < content.size() && IsAsciiBlank(content[v])) ++v;
         line.ValueBegin = v;
         line.Value = Trim(content.substr(v));
       }
@@ -124,7 +120,7 @@ TPlace FindPlace(std::string_view text, std::string_view section, std::string_vi
 }
 
 bool ValidName(std::string_view name, std::string_view forbidden) {
-  if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) return false;
+  if (name.empty() || IsAsciiBlank(name.front()) || IsAsciiBlank(name.back())) return false;
   for (char c : name)
     if (c == '\r' || c == '\n' || c == '\0' || forbidden.find(c) != std::string_view::npos)
       return false;
@@ -134,8 +130,8 @@ bool ValidName(std::string_view name, std::string_view forbidden) {
 }  // namespace
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  while (!s.empty() && IsAsciiBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsAsciiBlank(s.back())) s.remove_suffix(1);
   return s;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+// Placing a top-level window in the middle of the screen.
 
 class QWidget;
 

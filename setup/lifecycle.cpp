@@ -80,8 +80,7 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
 }
 
 void StoreOnClose() {
-  WriteDelaySetting(Table.Delay);
-  WriteStrongComputerSetting(StrongComputer());
+  StoreOptions();
 }
 
 bool CloseQuery(QWidget* owner) {

@@ -16,8 +16,8 @@ inline constexpr const char* kHelpDocument = "vorlik.html";
 // Game, New: asks before dropping a running game, runs the setup dialog and
 // starts the game it describes.
 void NewGameCommand(QWidget* owner, TNewGameDialog& dialog);
-// What a close stores: the options. The program's other ends (its window
-// destroyed, a signal to end) store the same.
+// What a close stores: the options, in one write. The program's other ends
+// (its window destroyed, a signal to end) store the same.
 void StoreOnClose();
 // The close request: stores the options, asks over a running game. True when
 // the window may close.

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
+// The settings file's rows read and written through the profile functions.
 #include "setup/settings.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <system_error>
 
 #include "platform/ascii.h"
 #include "platform/language.h"
@@ -15,18 +20,10 @@ namespace vorlik {
 
 namespace {
 
-using plat::LowerAscii;
-
-std::string Read(const TSetting& setting) {
-  return plat::GetPrivateProfileString(std::string(setting.Section), std::string(setting.Key),
-                                       std::string(setting.Default), setting.ReadChars,
-                                       kSettingsFile);
-}
-
-// One line on standard error for a refused write: the file and the reason.
-void Write(const TSetting& setting, const std::string& value) {
-  const plat::TWriteResult result = plat::WritePrivateProfileString(
-      std::string(setting.Section), std::string(setting.Key), value, kSettingsFile);
+// One write of entries; a refusal is one line on standard error with the
+// file and the reason.
+void Write(const std::vector<plat::TProfileEntry>& entries) {
+  const plat::TWriteResult result = plat::WritePrivateProfileStrings(entries, kSettingsFile);
   if (result) return;
   QString reason = QCoreApplication::translate("TWriteResult", plat::WriteFaultText(result.Fault));
   if (result.Errno != 0)
@@ -38,96 +35,87 @@ void Write(const TSetting& setting, const std::string& value) {
   std::fprintf(stderr, "vorlik: %s\n", plat::FillIn(pattern, path).c_str());
 }
 
-// ASCII only: the C library's character classes follow the locale.
-bool IsSpace(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
+plat::TProfileEntry Entry(const TSetting& setting, std::string value) {
+  return {std::string(setting.Section), std::string(setting.Key), std::move(value)};
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-bool StartsWithNoCase(const std::string& s, std::size_t at, const char* word) {
-  for (std::size_t i = 0; word[i] != '\0'; ++i) {
-    if (at + i >= s.size()) return false;
-    if (LowerAscii(s[at + i]) != word[i]) return false;
-  }
-  return true;
+// Whether a decimal number too large or too small for a double is at least
+// 1 in size. Far from 1 either way, the place of its first significant digit
+// tells, shifted by the exponent.
+bool AtLeastOne(std::string_view number) {
+  const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+  const std::string_view digits = number.substr(0, e);
+  const std::size_t point = std::min(digits.find('.'), digits.size());
+  const std::size_t first = digits.find_first_of("123456789");
+  // The size is below 10^place and at least a tenth of that.
+  const long long place = first < point ? static_cast<long long>(point - first)
+                                        : -static_cast<long long>(first - point - 1);
+  if (e == number.size()) return place >= 1;
+  std::string_view exponent = number.substr(e + 1);
+  if (exponent.front() == '+') exponent.remove_prefix(1);
+  long long power = 0;
+  if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), power).ec != std::errc())
+    return exponent.front() != '-';  // an exponent no count of digits can outweigh
+  return power >= 1 - place;
 }
 
 }  // namespace
 
-int DelayFromText(const std::string& text) {
-  // A leading decimal number, as strtod would take it but in every locale and
-  // without hexadecimal forms: blanks, sign, digits, point, digits, exponent.
-  // Rounded down it is 0 exactly when 0 <= value < 1, which the digits tell
-  // without converting, so no value is too long, too large or too small.
-  std::size_t i = 0;
-  while (i < text.size() && IsSpace(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (StartsWithNoCase(text, i, "inf")) return 2;
-  if (StartsWithNoCase(text, i, "nan")) return 0;
-
-  auto isDigit = [&](std::size_t at) { return at < text.size() && IsDigit(text[at]); };
-  std::size_t digits = 0;
-  long long wholeDigits = 0;      // digits before the point, leading zeros left out
-  long long zerosAfterPoint = 0;  // zeros after the point before the first other digit
-  bool nonZero = false;
-  for (; isDigit(i); ++i, ++digits) {
-    nonZero = nonZero || text[i] != '0';
-    if (nonZero) ++wholeDigits;
-  }
-  if (i < text.size() && text[i] == '.') {
-    for (++i; isDigit(i); ++i, ++digits) {
-      if (!nonZero && text[i] == '0') ++zerosAfterPoint;
-      nonZero = nonZero || text[i] != '0';
-    }
-  }
-  if (digits == 0 || !nonZero) return 0;  // no number, or zero in any spelling
-
-  long long exponent = 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    bool negativeExponent = false;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
-    for (; isDigit(j); ++j) exponent = std::min(exponent * 10 + (text[j] - '0'), 1000000000LL);
-    if (negativeExponent) exponent = -exponent;
-  }
-  // The value's magnitude lies in [10^(m-1), 10^m).
-  const long long m = (wholeDigits > 0 ? wholeDigits : -zerosAfterPoint) + exponent;
-  if (m >= 1) return 2;     // at least 1 in size
-  return negative ? 2 : 0;  // between -1 and 1: rounds down to -1 or 0
+std::vector<const TSetting*> AllSettings() {
+  std::vector<const TSetting*> all;
+  for (const TSetting& player : kPlayerSettings) all.push_back(&player);
+  for (const TOption& option : kOptions) all.push_back(option.Setting);
+  return all;
 }
 
-const TSetting& PlayerSetting(int seat) {
-  return kSettings[static_cast<std::size_t>(seat)];
+std::string ReadSetting(const TSetting& setting) {
+  return plat::GetPrivateProfileString(std::string(setting.Section), std::string(setting.Key),
+                                       std::string(setting.Default), setting.ReadChars,
+                                       kSettingsFile);
+}
+
+int DelayFromText(const std::string& text) {
+  // The leading decimal number, as strtod takes it but in every locale and
+  // without hexadecimal forms: blanks, a sign, digits with a point, an
+  // exponent; "inf" and "nan" too.
+  std::string_view rest(text);
+  while (!rest.empty() && plat::IsAsciiBlank(rest.front())) rest.remove_prefix(1);
+  if (rest.size() > 1 && rest[0] == '+' && rest[1] != '-') rest.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
+  if (end == rest.data() || std::isnan(value)) return 0;  // no number
+  if (error == std::errc::result_out_of_range) {
+    const std::string_view number(rest.data(), static_cast<std::size_t>(end - rest.data()));
+    const double size = AtLeastOne(number) ? std::numeric_limits<double>::infinity()
+                                           : std::numeric_limits<double>::denorm_min();
+    value = number.front() == '-' ? -size : size;
+  }
+  return std::floor(value) == 0 ? 0 : kShowComputerPause;
 }
 
 int ReadDelaySetting() {
-  return DelayFromText(Read(kSettings[kDelaySetting]));
-}
-
-void WriteDelaySetting(int delay) {
-  Write(kSettings[kDelaySetting], std::to_string(delay));
+  return DelayFromText(ReadSetting(kDelaySetting));
 }
 
 bool ReadStrongComputerSetting() {
-  return Read(kSettings[kStrongSetting]) == "1";
+  return ReadSetting(kStrongSetting) == "1";
 }
 
-void WriteStrongComputerSetting(bool strong) {
-  Write(kSettings[kStrongSetting], strong ? "1" : "0");
+void StoreOptions() {
+  std::vector<plat::TProfileEntry> entries;
+  for (const TOption& option : kOptions) entries.push_back(Entry(*option.Setting, option.Stored()));
+  Write(entries);
 }
 
 std::string ReadPlayerName(int seat) {
-  return Read(PlayerSetting(seat));
+  return ReadSetting(kPlayerSettings[seat]);
 }
 
 void WritePlayerName(int seat, const std::string& name) {
   const std::string stored = FirstChars(name, kNameMaxChars);
   if (plat::IsBlankValue(stored)) return;
-  Write(PlayerSetting(seat), stored);
+  Write({Entry(kPlayerSettings[seat], stored)});
 }
 
 }  // namespace vorlik

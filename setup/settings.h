@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The settings file: the four seat names, the computer pause and whether the
-// computer plays its strong game.
+// The settings file: the four seat names and the options of the Options menu
+// (the computer pause and whether the computer plays its strong game).
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/strong.h"
 #include "core/table.h"
 #include "platform/profile.h"
 
 namespace vorlik {
 
 inline constexpr const char* kSettingsFile = "vorlik.ini";
-inline constexpr const char* kSettingsSection = "Game";
+inline constexpr std::string_view kSettingsSection = "Game";
 
 // One key of the file: its section, what it reads as when missing, and how
 // many characters of the stored value a read keeps (so "Delay=0.0000000001"
@@ -25,41 +28,76 @@ struct TSetting {
   std::size_t ReadChars;
 };
 
-// Every key the game reads and writes; the man page lists the same.
-inline constexpr TSetting kSettings[] = {
+// The decimal text of a number that is not negative, made at compile time
+// ("%d"), so that a default derives from the number it stands for.
+struct TDecimalText {
+  char Digits[12] = {};
+  std::size_t Size = 0;
+  constexpr explicit TDecimalText(std::int32_t n) {
+    char reversed[12] = {};
+    do {
+      reversed[Size++] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n > 0);
+    for (std::size_t i = 0; i < Size; ++i) Digits[i] = reversed[Size - 1 - i];
+  }
+  constexpr std::string_view View() const { return {Digits, Size}; }
+};
+
+// Show Computer is on when the file does not say.
+inline constexpr bool kShowComputerByDefault = true;
+static_assert(kShowComputerPause > 0, "a pause of 0 is Show Computer off");
+inline constexpr TDecimalText kDelayDefault{kShowComputerByDefault ? kShowComputerPause : 0};
+
+// Seat i's name is Player<i+1>. A missing key reads as "".
+inline constexpr TSetting kPlayerSettings[kSeats] = {
     {"Player1", kSettingsSection, "", kNameMaxChars},
     {"Player2", kSettingsSection, "", kNameMaxChars},
     {"Player3", kSettingsSection, "", kNameMaxChars},
     {"Player4", kSettingsSection, "", kNameMaxChars},
-    {"Delay", kSettingsSection, "2", 9},
-    {"Strong", kSettingsSection, "0", 9},
 };
-inline constexpr std::size_t kDelaySetting = 4;
-inline constexpr std::size_t kStrongSetting = 5;
-static_assert(kSettings[kDelaySetting].Key == "Delay" && kSettings[kStrongSetting].Key == "Strong");
+// The pause in seconds, kShowComputerPause or 0.
+inline constexpr TSetting kDelaySetting{"Delay", kSettingsSection, kDelayDefault.View(), 9};
+// "1" is on; "0", anything else or a missing key is off.
+inline constexpr TSetting kStrongSetting{"Strong", kSettingsSection, "0", 9};
 
-// Seat 0..3's key.
-const TSetting& PlayerSetting(int seat);
+// An option of the Options menu: read at start-up, and stored by every close
+// request (never by its menu click), all options in one write.
+struct TOption {
+  const TSetting* Setting;
+  std::string (*Stored)();  // the text a close stores: the option as it is now
+};
+
+// Every option a close stores. A new option kept in the file is one more
+// row here, with its key above and its read at start-up beside the others.
+inline constexpr TOption kOptions[] = {
+    {&kDelaySetting, [] { return std::to_string(Table.Delay); }},
+    {&kStrongSetting, [] { return std::string(StrongComputer() ? "1" : "0"); }},
+};
+
+// Every key the game reads and writes, the names first; the man page lists
+// the same.
+std::vector<const TSetting*> AllSettings();
+
+// A setting's stored text, its default when missing, cut to its ReadChars.
+std::string ReadSetting(const TSetting& setting);
 
 // The pause a stored Delay text stands for: 0 when the text's leading decimal
-// number rounds down to 0 (or there is none), 2 otherwise.
+// number rounds down to 0 (or there is none), kShowComputerPause otherwise.
 int DelayFromText(const std::string& text);
 
 // A write the file refuses is told on standard error, one line with the path
 // and the reason; the game goes on.
 
-// Reads Delay (its default when missing) and applies the rule above. Read at
-// start-up, written on every close request.
+// Reads Delay and applies the rule above. Read at start-up.
 int ReadDelaySetting();
-void WriteDelaySetting(int delay);
-
-// Strong: "1" is on; "0", anything else or a missing key is off. Read at
-// start-up, written on every close request.
+// Reads Strong. Read at start-up.
 bool ReadStrongComputerSetting();
-void WriteStrongComputerSetting(bool strong);
 
-// Seat 0..3. A missing key reads as "". Names come back whole, up to the
-// 49 characters a name may have.
+// The close request's store: every row of kOptions, in one write.
+void StoreOptions();
+
+// Seat 0..3. Names come back whole, up to the 49 characters a name may have.
 std::string ReadPlayerName(int seat);
 // Stores a name; a name that would be stored empty (plat::IsBlankValue) is
 // not written, so the stored one is kept.

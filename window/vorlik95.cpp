@@ -171,7 +171,7 @@ void TForm1::FormCreate() {
   }
   Table.Show[0] = Table.Show[1] = dsCleared;
   Table.Delay = ReadDelaySetting();
-  ui_->ShowComputer1->setChecked(Table.Delay == 2);
+  ui_->ShowComputer1->setChecked(Table.Delay == kShowComputerPause);
   SetStrongComputer(ReadStrongComputerSetting());
   ui_->StrongComputer1->setChecked(StrongComputer());
   for (TSeatKind& kind : Table.Kind) kind = skNone;
@@ -185,11 +185,11 @@ void TForm1::Button3Looked() {
 }
 
 void TForm1::ShowComputer1Click() {
-  if (Table.Delay == 2) {
+  if (Table.Delay == kShowComputerPause) {
     Table.Delay = 0;
     ui_->ShowComputer1->setChecked(false);
   } else {
-    Table.Delay = 2;
+    Table.Delay = kShowComputerPause;
     ui_->ShowComputer1->setChecked(true);
   }
 }

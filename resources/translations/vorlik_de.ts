@@ -506,5 +506,9 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
         <source>the new file cannot be written</source>
         <translation>die neue Datei kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>the name of its temporary file cannot be noted in its lock file</source>
+        <translation>der Name ihrer temporären Datei kann nicht in ihrer Sperrdatei vermerkt werden</translation>
+    </message>
 </context>
 </TS>

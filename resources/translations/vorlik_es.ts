@@ -506,5 +506,9 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
         <source>the new file cannot be written</source>
         <translation>no se puede escribir el archivo nuevo</translation>
     </message>
+    <message>
+        <source>the name of its temporary file cannot be noted in its lock file</source>
+        <translation>no se puede anotar el nombre de su archivo temporal en su archivo de bloqueo</translation>
+    </message>
 </context>
 </TS>

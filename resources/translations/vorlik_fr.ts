@@ -506,5 +506,9 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
         <source>the new file cannot be written</source>
         <translation>le nouveau fichier ne peut pas être écrit</translation>
     </message>
+    <message>
+        <source>the name of its temporary file cannot be noted in its lock file</source>
+        <translation>le nom de son fichier temporaire ne peut pas être noté dans son fichier de verrou</translation>
+    </message>
 </context>
 </TS>

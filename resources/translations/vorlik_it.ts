@@ -506,5 +506,9 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
         <source>the new file cannot be written</source>
         <translation>il nuovo file non può essere scritto</translation>
     </message>
+    <message>
+        <source>the name of its temporary file cannot be noted in its lock file</source>
+        <translation>il nome del suo file temporaneo non può essere annotato nel suo file di blocco</translation>
+    </message>
 </context>
 </TS>

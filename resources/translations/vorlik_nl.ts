@@ -506,5 +506,9 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
         <source>the new file cannot be written</source>
         <translation>het nieuwe bestand kan niet worden geschreven</translation>
     </message>
+    <message>
+        <source>the name of its temporary file cannot be noted in its lock file</source>
+        <translation>de naam van het tijdelijke bestand kan niet in het vergrendelingsbestand worden genoteerd</translation>
+    </message>
 </context>
 </TS>

@@ -506,5 +506,9 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
         <source>the new file cannot be written</source>
         <translation>o novo arquivo não pode ser gravado</translation>
     </message>
+    <message>
+        <source>the name of its temporary file cannot be noted in its lock file</source>
+        <translation>o nome do arquivo temporário não pode ser anotado no arquivo de trava</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -110,6 +111,8 @@ class Alive : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(config.isValid());
     ASSERT_FALSE(x.Display().empty());
+    // Show Computer on, stored rather than the default.
+    std::ofstream(config.filePath("vorlik.ini").toStdString()) << "[Game]\nDelay=2\n";
     game.emplace(x, config.path().toStdString());
     ASSERT_TRUE(game->Settle());
   }

@@ -166,6 +166,8 @@ TEST_F(E2E, FirstStartShowsTheEmptyTable) {
 }
 
 TEST_F(E2E, ShowComputerOffIsKeptForTheNextStart) {
+  // On to start with, stored rather than the default.
+  std::ofstream(config.filePath("vorlik.ini").toStdString()) << "[Game]\nDelay=2\n";
   Start();
   ASSERT_TRUE(ShowComputerChecked());
   MenuCommand(Game::kOptionsTitle, "s");

@@ -31,6 +31,8 @@ class Ends : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(config.isValid());
+    // Show Computer on, stored rather than the default.
+    std::ofstream(config.filePath("vorlik.ini").toStdString()) << "[Game]\nDelay=2\n";
     game.emplace(x, config.path().toStdString());
     // Show Computer off: stored only when the program ends.
     MenuCommand("alt+o", "s");

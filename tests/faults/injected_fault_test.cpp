@@ -8,8 +8,10 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdarg.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -44,18 +46,35 @@ bool FailNow(const char* call, const char* path = nullptr) {
   return true;
 }
 
-// Another user's move, made once right after the writer first opens an
-// entry named gSwapAt: the folder gSwapFolder becomes a link to gSwapTo.
+// Another user's move, made once right after the writer or reader opens an
+// entry named gSwapAt for the (gSwapSkip + 1)th time.
 const char* gSwapAt = nullptr;
+int gSwapSkip = 0;
+void (*gSwap)() = nullptr;
 std::string gSwapFolder, gSwapTo;
 
 void SwapNow(const char* path) {
-  if (!gSwapAt || std::string_view(path) != gSwapAt) return;
+  if (!gSwapAt || std::string_view(path) != gSwapAt || gSwapSkip-- > 0) return;
   gSwapAt = nullptr;
+  gSwap();
+}
+
+// The folder gSwapFolder becomes a link to gSwapTo.
+void SwapForALink() {
   if (::rename(gSwapFolder.c_str(), (gSwapFolder + ".real").c_str()) != 0 ||
       ::symlink(gSwapTo.c_str(), gSwapFolder.c_str()) != 0)
     std::abort();
 }
+
+// gSwapTo, a real folder or file, takes gSwapFolder's place.
+void SwapForAnother() {
+  if (::rename(gSwapFolder.c_str(), (gSwapFolder + ".real").c_str()) != 0 ||
+      ::rename(gSwapTo.c_str(), gSwapFolder.c_str()) != 0)
+    std::abort();
+}
+
+// The owner of the first plain file written to, when it was first written.
+uid_t gWrittenBy = static_cast<uid_t>(-1);
 
 // Bytes allocated through operator new and not yet freed, and their peak.
 std::size_t gInUse = 0;
@@ -98,6 +117,7 @@ ssize_t __real_write(int fd, const void* data, size_t size);
 int __real_fchmod(int fd, mode_t mode);
 int __real_openat(int dirFd, const char* path, int flags, ...);
 int __real_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags);
+ssize_t __real_pwrite(int fd, const void* data, size_t size, off_t at);
 
 int __wrap_fstatat(int dirFd, const char* path, struct stat* st, int flags) {
   return FailNow("fstatat", path) ? -1 : __real_fstatat(dirFd, path, st, flags);
@@ -109,6 +129,9 @@ int __wrap_renameat(int oldDir, const char* oldPath, int newDir, const char* new
   return FailNow("renameat") ? -1 : __real_renameat(oldDir, oldPath, newDir, newPath);
 }
 ssize_t __wrap_write(int fd, const void* data, size_t size) {
+  struct stat st {};
+  if (gWrittenBy == static_cast<uid_t>(-1) && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    gWrittenBy = st.st_uid;
   return FailNow("write") ? -1 : __real_write(fd, data, size);
 }
 int __wrap_fchmod(int fd, mode_t mode) {
@@ -128,6 +151,9 @@ int __wrap_openat(int dirFd, const char* path, int flags, ...) {
 }
 int __wrap_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) {
   return FailNow("fsetxattr") ? -1 : __real_fsetxattr(fd, name, value, size, flags);
+}
+ssize_t __wrap_pwrite(int fd, const void* data, size_t size, off_t at) {
+  return FailNow("pwrite") ? -1 : __real_pwrite(fd, data, size, at);
 }
 }
 
@@ -175,9 +201,12 @@ TEST_F(InjectedFault, FailedCallRefusesTheWriteForItsReason) {
       {"openat", "cfg", 1, EMFILE, TWriteFault::OpenFolder},     // the folder, to read it
       {"openat", ".real.ini.lock", 0, ENFILE, TWriteFault::BadLock},
       {"openat", ".real.ini.lock", 0, EROFS, TWriteFault::ReadOnlyFolder},
-      // The walk looks at the file once and the lock is tried twice (to
-      // make, then to open) before the old file is opened.
-      {"openat", "real.ini", 3, EACCES, TWriteFault::Unreadable},
+      // The walk looks at the file, a look whether it holds the value
+      // already, and the lock is tried twice (to make, then to open) before
+      // the old file is opened.
+      {"openat", "real.ini", 4, EACCES, TWriteFault::Unreadable},
+      // A full disk: the lock cannot take the temporary file's name.
+      {"pwrite", nullptr, 0, ENOSPC, TWriteFault::NoteFailed},
       {"openat", ".tmp", 0, ENOSPC, TWriteFault::WriteFailed},  // making the temporary file
       {"write", nullptr, 0, ENOSPC, TWriteFault::WriteFailed},
       {"fchmod", nullptr, 0, EPERM, TWriteFault::KeepOwner},
@@ -192,7 +221,10 @@ TEST_F(InjectedFault, FailedCallRefusesTheWriteForItsReason) {
   // An attribute to copy; a file system without user attributes has none.
   const bool attributes = ::setxattr(real.c_str(), "user.kept", "yes", 3, 0) == 0;
 
-  ASSERT_TRUE(plat::WritePrivateProfileString("Game", "Player1", "Ann", link)) << "a no-op write";
+  // Two writes that make the lock and leave the file as it was.
+  ASSERT_TRUE(plat::WritePrivateProfileString("Game", "Player1", "Cy", link));
+  ASSERT_TRUE(plat::WritePrivateProfileString("Game", "Player1", "Ann", link));
+  ASSERT_EQ(ReadAll(real), before);
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.call) + " " + (c.path ? c.path : "") + " #" +
                  std::to_string(c.after) + ": " + std::strerror(c.error));
@@ -253,6 +285,8 @@ TEST_F(InjectedFault, FolderSwappedForALinkIsNotWrittenThrough) {
     }
 
     gSwapAt = c.swapAt;
+    gSwapSkip = 0;
+    gSwap = SwapForALink;
     gSwapFolder = home + "/x";
     gSwapTo = secret;
     const plat::TWriteResult result = plat::WritePrivateProfileString("Game", "Delay", "2", path);
@@ -265,6 +299,79 @@ TEST_F(InjectedFault, FolderSwappedForALinkIsNotWrittenThrough) {
     EXPECT_TRUE(result) << plat::WriteFaultText(result.Fault);
     EXPECT_EQ(ReadAll(home + "/x.real/y/real.ini"), "[Game]\nDelay=2\n");
   }
+}
+
+// Root writing in a user's folder gives the temporary file its owner before
+// a byte goes in, so a root writer killed midway leaves the user a file the
+// user's own next write removes.
+TEST_F(InjectedFault, TemporaryFileHasItsOwnerBeforeItsData) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to write in another user's folder";
+  const passwd* pw = ::getpwnam("nobody");
+  ASSERT_NE(pw, nullptr);
+  ASSERT_EQ(::chown(dir.c_str(), pw->pw_uid, pw->pw_gid), 0);
+  const std::string file = dir + "/vorlik.ini";
+  for (const char* what : {"a new file", "the user's file"}) {
+    SCOPED_TRACE(what);
+    gWrittenBy = static_cast<uid_t>(-1);
+    ASSERT_TRUE(plat::WritePrivateProfileString("Game", "Delay", what, file));
+    EXPECT_EQ(gWrittenBy, pw->pw_uid);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, pw->pw_uid);
+  }
+}
+
+// The file's own folder swapped for another real folder once the walk has
+// looked at the file: the write is refused, and neither folder changes.
+TEST_F(InjectedFault, FolderSwappedForAnotherFolderIsNotWrittenIn) {
+  const std::string folder = root + "/home/x", other = root + "/other";
+  fs::create_directories(folder);
+  fs::create_directories(other);
+  const std::string before = "[Game]\nDelay=1\n";
+  { std::ofstream(folder + "/real.ini", std::ios::binary) << before; }
+  { std::ofstream(other + "/real.ini", std::ios::binary) << "other\n"; }
+  gSwapAt = "real.ini";
+  gSwapSkip = 0;
+  gSwap = SwapForAnother;
+  gSwapFolder = folder;
+  gSwapTo = other;
+  const plat::TWriteResult result =
+      plat::WritePrivateProfileString("Game", "Delay", "2", folder + "/real.ini");
+  EXPECT_EQ(gSwapAt, nullptr) << "the swap never came";
+  gSwapAt = nullptr;
+  EXPECT_EQ(result.Fault, TWriteFault::BrokenPath);
+  EXPECT_EQ(ReadAll(folder + "/real.ini"), "other\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+      << "a file was made in the folder that came";
+  EXPECT_EQ(ReadAll(folder + ".real/real.ini"), before);
+}
+
+// A file swapped for a FIFO right after a read has looked at it: the read
+// opens the file it looked at, never the FIFO, and what waits there stays.
+TEST_F(InjectedFault, ReadOpensTheFileItLookedAt) {
+  const std::string file = dir + "/vorlik.ini", fifo = root + "/fifo";
+  { std::ofstream(file, std::ios::binary) << "[S]\nk=v\n"; }
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  const std::string waiting = "[S]\nk=fifo\n";
+  ASSERT_EQ(::write(fd, waiting.data(), waiting.size()), static_cast<ssize_t>(waiting.size()));
+  // The walk looks at the file first; the look that decides comes next.
+  gSwapAt = "vorlik.ini";
+  gSwapSkip = 1;
+  gSwap = SwapForAnother;
+  gSwapFolder = file;
+  gSwapTo = fifo;
+  EXPECT_EQ(plat::GetPrivateProfileString("S", "k", "<def>", 10, file), "v");
+  EXPECT_EQ(gSwapAt, nullptr) << "the swap never came";
+  gSwapAt = nullptr;
+  struct stat st {};
+  ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the swap was made";
+  int left = 0;
+  EXPECT_EQ(::ioctl(fd, FIONREAD, &left), 0);
+  EXPECT_EQ(left, static_cast<int>(waiting.size())) << "the read took from the FIFO";
+  ::close(fd);
 }
 
 // A read holds about one line and one chunk of the file, however many lines

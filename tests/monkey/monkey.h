@@ -209,7 +209,7 @@ class TMonkey {
     Note(running ? "End over a game" : "End");
     form_->End1Click();
     // The close request stores the pause whether or not the window closes.
-    const TSetting& key = kSettings[kDelaySetting];
+    const TSetting& key = kDelaySetting;
     EXPECT_EQ(plat::GetPrivateProfileString(std::string(key.Section), std::string(key.Key), "",
                                             key.ReadChars, kSettingsFile),
               std::to_string(delay))

@@ -535,6 +535,99 @@ TEST_F(ProfileTest, HugeFileIsUnreadableAndNeverWritten) {
   EXPECT_TRUE(Strays().empty());
 }
 
+// A file deeper than PATH_MAX (its folders made by a shell, say) is read back
+// as it is written: both walk to it one folder at a time.
+TEST_F(ProfileTest, FilePastPathMaxReadsBackWhatWasWritten) {
+  const std::string part(200, 'd');
+  std::string deep = dir;
+  int depth = 0;
+  {
+    int at = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(at, 0);
+    for (; deep.size() < PATH_MAX + 100; ++depth) {
+      ASSERT_EQ(::mkdirat(at, part.c_str(), 0700), 0);
+      const int next = ::openat(at, part.c_str(), O_RDONLY | O_DIRECTORY);
+      ::close(at);
+      ASSERT_GE(at = next, 0);
+      deep += "/" + part;
+    }
+    ::close(at);
+  }
+  const std::string ini = deep + "/game.ini";
+  ASSERT_GT(ini.size(), std::size_t{PATH_MAX});
+  EXPECT_TRUE(WritePrivateProfileString("S", "k", "deep", ini));
+  EXPECT_EQ(Get(ini, "S", "k"), "deep");
+  EXPECT_TRUE(WritePrivateProfileStrings({{"S", "k", "deeper"}, {"T", "j", "too"}}, ini));
+  EXPECT_EQ(Get(ini, "S", "k"), "deeper");
+  EXPECT_EQ(Get(ini, "T", "j"), "too");
+
+  // Taken apart from the bottom up, as remove_all cannot name the depths.
+  for (; depth > 0; --depth) {
+    std::string path = dir;
+    for (int i = 1; i < depth; ++i) path += "/" + part;
+    const int at = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int cur = at;
+    for (int i = 1; i < depth; ++i) {
+      const int next = ::openat(cur, part.c_str(), O_RDONLY | O_DIRECTORY);
+      if (cur != at) ::close(cur);
+      cur = next;
+    }
+    const int last = ::openat(cur, part.c_str(), O_RDONLY | O_DIRECTORY);
+    for (const char* name : {"game.ini", kLock}) ::unlinkat(last, name, 0);
+    ::close(last);
+    EXPECT_EQ(::unlinkat(cur, part.c_str(), AT_REMOVEDIR), 0) << depth;
+    if (cur != at) ::close(cur);
+    ::close(at);
+  }
+}
+
+// Several keys in one write: all of them land, in order, with one rename; a
+// bad name among them refuses them all.
+TEST_F(ProfileTest, SeveralKeysInOneWrite) {
+  WriteRaw(file, "; mine\n[Game]\nDelay=2\n");
+  const struct stat before = [&] {
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    return st;
+  }();
+  ASSERT_TRUE(WritePrivateProfileStrings({{"Game", "Delay", "0"},
+                                          {"Game", "Strong", "1"},
+                                          {"Other", "k", "v"},
+                                          {"Game", "Delay", "5"}},
+                                         file));
+  EXPECT_EQ(ReadAll(file), "; mine\n[Game]\nDelay=5\nStrong=1\n[Other]\nk=v\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "replaced";
+
+  EXPECT_EQ(WritePrivateProfileStrings({{"Game", "Delay", "7"}, {"Game", "", "x"}}, file).Fault,
+            TWriteFault::BadName);
+  // Nothing to change: the file is left as it is.
+  ASSERT_TRUE(WritePrivateProfileStrings({{"Game", "Delay", "5"}, {"Other", "k", "v"}}, file));
+  struct stat same {};
+  ASSERT_EQ(::stat(file.c_str(), &same), 0);
+  EXPECT_EQ(same.st_ino, after.st_ino);
+  EXPECT_EQ(ReadAll(file), "; mine\n[Game]\nDelay=5\nStrong=1\n[Other]\nk=v\n");
+  EXPECT_TRUE(Strays().empty());
+}
+
+// A write that changes nothing is no refusal, even where the file may not be
+// written, and takes no lock; one that would change something is refused.
+TEST_F(ProfileTest, UnchangedFileNeedsNoWrite) {
+  WriteRaw(file, "[S]\nk=v\nj=w\n");
+  AsUnprivileged(
+      [] {},
+      [&] {
+        ASSERT_EQ(::chmod(dir.c_str(), 0500), 0);
+        EXPECT_TRUE(WritePrivateProfileStrings({{"S", "k", "v"}, {"S", "j", " w "}}, file));
+        EXPECT_EQ(WritePrivateProfileStrings({{"S", "k", "v"}, {"S", "j", "x"}}, file).Fault,
+                  TWriteFault::ReadOnlyFolder);
+        EXPECT_FALSE(fs::exists(dir + "/" + kLock));
+        EXPECT_EQ(ReadAll(file), "[S]\nk=v\nj=w\n");
+        ASSERT_EQ(::chmod(dir.c_str(), 0700), 0);
+      });
+}
+
 // Any byte soup: a write then reads back, and no other lookup changes.
 TEST_F(ProfileTest, GarbageFilesStayConsistent) {
   const char* names[] = {"A", "b", "C"};
@@ -724,13 +817,27 @@ TEST_F(ProfileTest, FolderKeepsWhatWasThere) {
   EXPECT_EQ(lock, dir + "/" + kLock);
   EXPECT_EQ(ModeOf(lock), 0600u);
 
+  // An existing lock that anyone may open is made the owner's alone again.
+  ASSERT_EQ(::chmod(lock.c_str(), 0666), 0);
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "x", file));
+  EXPECT_EQ(ModeOf(lock), 0600u);
+
+  // A link where the lock is, to nothing or to a file of the writer's, is
+  // never followed: the file it leads to is neither made nor emptied.
   fs::remove(lock);
-  fs::create_symlink(root + "/planted", lock);
-  const TWriteResult result = WritePrivateProfileString("S", "k", "y", file);
-  EXPECT_EQ(result.Fault, TWriteFault::BadLock);
-  EXPECT_FALSE(fs::exists(root + "/planted"));
-  EXPECT_TRUE(fs::is_symlink(lock));
-  EXPECT_EQ(Get(file, "S", "k"), "w");
+  const std::string kept = root + "/kept";
+  WriteRaw(kept, "kept");
+  for (const std::string& planted : {root + "/planted", kept}) {
+    SCOPED_TRACE(planted);
+    fs::remove(lock);
+    fs::create_symlink(planted, lock);
+    const TWriteResult result = WritePrivateProfileString("S", "k", "y", file);
+    EXPECT_EQ(result.Fault, TWriteFault::BadLock);
+    EXPECT_FALSE(fs::exists(root + "/planted"));
+    EXPECT_EQ(ReadAll(kept), "kept");
+    EXPECT_TRUE(fs::is_symlink(lock));
+    EXPECT_EQ(Get(file, "S", "k"), "x");
+  }
 }
 
 // A write that cannot be made leaves no folder behind.
@@ -754,22 +861,39 @@ TEST_F(ProfileTest, RefusedWriteMakesNoFolders) {
 }
 
 // Root with a user's HOME, and a user whose folder another user owns: a link
-// is followed only when the writer owns it, or when the folder's owner owns
-// both it and what it leads to.
-TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
+// is followed, to read as to write, only where its owner could write what it
+// leads to, or when the writer owns both.
+TEST_F(ProfileTest, LinksAreFollowedOnlyWhereTheirOwnerCouldWrite) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to make other users' links";
   const TNobody nobody;
   const TDaemon daemon;
   ASSERT_EQ(::chmod(root.c_str(), 0711), 0);
   ASSERT_EQ(::chown(dir.c_str(), nobody.Uid, nobody.Gid), 0);
+  // A root-only spool folder holding a file of the user's, and a folder of
+  // the user's own.
   const std::string secret = root + "/secret", rootsIni = root + "/roots.ini",
-                    usersIni = root + "/users.ini", rootDir = root + "/rootdir";
-  WriteRaw(secret, "root only\n");
+                    rootDir = root + "/rootdir", spool = root + "/spool",
+                    spooled = spool + "/users.ini", hidden = spool + "/hidden",
+                    hiddenIni = hidden + "/users.ini", own = root + "/own",
+                    usersIni = own + "/users.ini", group = root + "/group",
+                    groupIni = group + "/users.ini";
+  WriteRaw(secret, "[S]\nk=root only\n");
   WriteRaw(rootsIni, "[S]\nk=v\n");
-  WriteRaw(usersIni, "[S]\nk=v\n");
   ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
-  ASSERT_EQ(::chown(usersIni.c_str(), nobody.Uid, nobody.Gid), 0);
   ASSERT_EQ(::mkdir(rootDir.c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(spool.c_str(), 0700), 0);
+  for (const std::string& users : {own, hidden}) {
+    ASSERT_EQ(::mkdir(users.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(users.c_str(), nobody.Uid, nobody.Gid), 0);
+  }
+  // Root's folder that the user's group may write.
+  ASSERT_EQ(::mkdir(group.c_str(), 0700), 0);
+  ASSERT_EQ(::chown(group.c_str(), 0, nobody.Gid), 0);
+  ASSERT_EQ(::chmod(group.c_str(), 0770), 0);
+  for (const std::string& users : {spooled, hiddenIni, usersIni, groupIni}) {
+    WriteRaw(users, "[S]\nk=v\n");
+    ASSERT_EQ(::chown(users.c_str(), nobody.Uid, nobody.Gid), 0);
+  }
   struct TCase {
     const char* what;
     const char* link;  // in the user's folder
@@ -780,8 +904,14 @@ TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
     std::string watch;  // the file the write changes, or must not
   } const cases[] = {
       {"the user's link to root's file", "game.ini", secret, nobody.Uid, "game.ini", false, secret},
-      {"the user's link to the user's file", "game.ini", usersIni, nobody.Uid, "game.ini", true,
-       usersIni},
+      {"the user's link to the user's file in a root-only folder", "game.ini", spooled, nobody.Uid,
+       "game.ini", false, spooled},
+      {"the user's link to the user's folder in a root-only folder", "game.ini", hiddenIni,
+       nobody.Uid, "game.ini", false, hiddenIni},
+      {"the user's link to the user's own folder", "game.ini", usersIni, nobody.Uid, "game.ini",
+       true, usersIni},
+      {"the user's link into a folder of the user's group", "game.ini", groupIni, nobody.Uid,
+       "game.ini", true, groupIni},
       {"root's own link to root's file", "game.ini", rootsIni, 0, "game.ini", true, rootsIni},
       {"the user's link to root's folder", "sub", rootDir, nobody.Uid, "sub/game.ini", false,
        rootDir + "/game.ini"},
@@ -793,6 +923,7 @@ TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
     fs::create_symlink(c.target, link);
     ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner ? nobody.Gid : 0), 0);
     const std::string before = ReadAll(c.watch);
+    EXPECT_EQ(Get(dir + "/" + c.write, "S", "k"), c.followed ? "v" : "<def>") << "the read";
     const TWriteResult result = WritePrivateProfileString("S", "k", "new", dir + "/" + c.write);
     if (c.followed) {
       EXPECT_TRUE(result) << WriteFaultText(result.Fault);
@@ -801,6 +932,8 @@ TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
       EXPECT_EQ(result.Fault, TWriteFault::UnsafeLink);
       EXPECT_EQ(ReadAll(c.watch), before);
       EXPECT_TRUE(fs::is_empty(rootDir));
+      for (const std::string& folder : {spool, hidden})
+        EXPECT_FALSE(fs::exists(folder + "/.users.ini.lock")) << "a lock was left in " << folder;
     }
   }
   EXPECT_EQ(OwnerOf(usersIni), std::pair(nobody.Uid, nobody.Gid));
@@ -824,6 +957,22 @@ TEST_F(ProfileTest, LinksAreFollowedByTheStickyFolderRuleOnly) {
   RunAs(nobody, [&] {
     EXPECT_TRUE(WritePrivateProfileString("S", "k", "new", shared + "/game.ini"));
     EXPECT_EQ(ReadAll(mine), "[S]\nk=new\n");
+  });
+
+  // In a sticky folder open to all, another user's link is not followed,
+  // though that user could write where it leads: the kernel's own rule.
+  const std::string sticky = root + "/sticky", theirs = sticky + "/theirs.ini";
+  ASSERT_EQ(::mkdir(sticky.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+  WriteRaw(theirs, "[S]\nk=mine\n");
+  ASSERT_EQ(::chown(theirs.c_str(), nobody.Uid, nobody.Gid), 0);
+  fs::create_symlink(theirs, sticky + "/game.ini");
+  ASSERT_EQ(::lchown((sticky + "/game.ini").c_str(), daemon.Uid, daemon.Gid), 0);
+  RunAs(nobody, [&] {
+    EXPECT_EQ(Get(sticky + "/game.ini", "S", "k"), "<def>");
+    EXPECT_EQ(WritePrivateProfileString("S", "k", "new", sticky + "/game.ini").Fault,
+              TWriteFault::UnsafeLink);
+    EXPECT_EQ(ReadAll(theirs), "[S]\nk=mine\n");
   });
 }
 
@@ -1022,39 +1171,50 @@ TEST_F(ProfileTest, RewriteKeepsExtendedAttributes) {
 }
 
 // The temporary file a killed writer noted in the lock is removed by the next
-// writer only when it is a writer's of this file: the writer's own, the
-// folder owner's or the file owner's. A name that is no temporary file of
-// this file is never touched.
+// writer only when it is a writer's of this file: the writer's own, root's
+// (a root writer killed before it gave the file away), the folder owner's or
+// the file owner's. A name that is no temporary file of this file is never
+// touched.
 TEST_F(ProfileTest, NotedTemporaryFileIsRemovedOnlyWhenAWritersOwn) {
   WriteRaw(file, "[S]\nk=v\n");
   ASSERT_TRUE(WritePrivateProfileString("S", "k", "w", file));
   const std::string lock = ProfileLockPath(file);
+  enum TOwner { kWriter, kOther, kRoot };  // kOther writes nothing here
   struct TCase {
     const char* name;
-    bool otherOwner;  // owned by a user who writes nothing here
+    TOwner owner;
     bool removed;
   } const cases[] = {
-      {".game.ini.tmpAAAAAA", false, true},
-      {".game.ini.tmpBBBBBB", true, false},
-      {"victim.ini", false, false},
-      {".other.ini.tmpCCCCCC", false, false},
+      {".game.ini.tmpAAAAAA", kWriter, true},   {".game.ini.tmpBBBBBB", kOther, false},
+      {".game.ini.tmpDDDDDD", kRoot, true},     {"victim.ini", kWriter, false},
+      {".other.ini.tmpCCCCCC", kWriter, false},
   };
   const bool asRoot = ::geteuid() == 0;
+  const TNobody nobody;
   if (asRoot) {
-    ASSERT_EQ(::chown(dir.c_str(), TNobody().Uid, TNobody().Gid), 0);
+    ASSERT_EQ(::chmod(root.c_str(), 0711), 0);
   }
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.otherOwner && !asRoot) continue;
+    if (c.owner != kWriter && !asRoot) continue;
+    // Root writes as another user, the folder's and the file's owner.
+    if (asRoot) ChownTree(dir, nobody.Uid, nobody.Gid);
     const std::string path = dir + "/" + c.name;
     WriteRaw(path, "left");
-    if (c.otherOwner) {
-      ASSERT_EQ(::chown(path.c_str(), TDaemon().Uid, TDaemon().Gid), 0);
+    const uid_t owner = c.owner == kOther ? TDaemon().Uid : c.owner == kRoot ? 0 : nobody.Uid;
+    if (asRoot) {
+      ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
     }
     WriteRaw(lock, c.name);
-    ASSERT_TRUE(WritePrivateProfileString("S", "k", c.name, file));
-    EXPECT_EQ(fs::exists(path), !c.removed);
-    EXPECT_EQ(ReadAll(lock), "") << "the note is cleared";
+    const auto write = [&] {
+      EXPECT_TRUE(WritePrivateProfileString("S", "k", c.name, file));
+      EXPECT_EQ(fs::exists(path), !c.removed);
+      EXPECT_EQ(ReadAll(lock), "") << "the note is cleared";
+    };
+    if (asRoot)
+      RunAs(nobody, write);
+    else
+      write();
     fs::remove(path);
   }
 }

@@ -94,7 +94,7 @@ TEST_F(BadInputTest, DelayValuesThroughStartAndClose) {
     EXPECT_EQ(Stored("Delay"), std::to_string(c.delay));
     // The pause's line changed or came in under [Game]; every other line stays.
     const bool missing = delayLine.empty();
-    EXPECT_EQ(LinesWithout(SettingsText(), "Delay="),
+    EXPECT_EQ(LinesWithout(SettingsTextOf({"Delay", "Strong"}), "Delay="),
               missing ? Lines(file) : LinesWithout(file, "Delay="))
         << "a line other than the pause changed";
     EXPECT_EQ(plat::GetPrivateProfileString("Other", "Delay", "", 9, SettingsPath()), "0");
@@ -260,8 +260,8 @@ TEST_F(BadInputTest, HeldSettingsLockDoesNotHangTheGame) {
 
   ::close(release[1]);
   ::waitpid(holder, nullptr, 0);
-  WriteDelaySetting(2);  // free again: writes go through
-  EXPECT_EQ(Stored("Delay"), "2");
+  StoreOptions();  // free again: writes go through
+  EXPECT_EQ(Stored("Delay"), std::to_string(Table.Delay));
 }
 
 }  // namespace

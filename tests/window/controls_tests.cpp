@@ -19,11 +19,12 @@ namespace {
 using ControlsTest = WindowFixture;
 
 TEST_F(ControlsTest, FirstStartWithoutSettingsFile) {
+  MakeWindow();  // a start of its own: the fixture sets the pause after its start
   EXPECT_FALSE(Table.Running);
   for (int b = 1; b <= kButtonCount; ++b) EXPECT_FALSE(form->Button(b)->isEnabled()) << b;
   for (TSeatKind kind : Table.Kind) EXPECT_EQ(kind, skNone);
   EXPECT_TRUE(form->ShowComputerItem()->isChecked());
-  EXPECT_EQ(Table.Delay, 2);
+  EXPECT_EQ(Table.Delay, kShowComputerPause);
   EXPECT_FALSE(form->Timer1().Enabled());
   EXPECT_EQ(form->Timer1().Interval(), 100);
   EXPECT_EQ(form->windowTitle().toStdString(), "TALVO! Vorlik");
@@ -153,20 +154,20 @@ TEST_F(ControlsTest, ShowComputerTogglesBothWays) {
     int startDelay;
     bool startChecked;
   };
-  for (Case c : {Case{2, true}, Case{0, false}}) {
+  for (Case c : {Case{kShowComputerPause, true}, Case{0, false}}) {
     Table.Delay = c.startDelay;
     item->setChecked(c.startChecked);
     item->trigger();
-    EXPECT_EQ(Table.Delay, c.startDelay == 2 ? 0 : 2);
+    EXPECT_EQ(Table.Delay, c.startDelay == kShowComputerPause ? 0 : kShowComputerPause);
     EXPECT_EQ(item->isChecked(), !c.startChecked);
     item->trigger();
     EXPECT_EQ(Table.Delay, c.startDelay);
     EXPECT_EQ(item->isChecked(), c.startChecked);
   }
-  // Any other pause turns into 2.
+  // Any other pause turns into Show Computer's.
   Table.Delay = 7;
   form->ShowComputer1Click();
-  EXPECT_EQ(Table.Delay, 2);
+  EXPECT_EQ(Table.Delay, kShowComputerPause);
   EXPECT_TRUE(item->isChecked());
 }
 
@@ -206,12 +207,11 @@ TEST_F(ControlsTest, StrongComputerFollowsShowComputerAndTogglesTheCoreSwitch) {
   EXPECT_FALSE(StrongComputer());
   EXPECT_FALSE(item->isChecked());
   EXPECT_EQ(options->grab().toImage(), off);
-
 }
 
 TEST_F(ControlsTest, StrongComputerReadAtStartAndWrittenOnClose) {
   // Read at start-up: shown checked, the core's switch on.
-  const std::string file = "; mine\n[Game]\nStrong=1\nOwn=x\n[Other]\nStrong=0\n";
+  const std::string file = "; mine\n[Game]\nStrong=1\nDelay=0\nOwn=x\n[Other]\nStrong=0\n";
   WriteSettings(file);
   MakeWindow();
   EXPECT_TRUE(form->StrongComputerItem()->isChecked());
@@ -221,7 +221,8 @@ TEST_F(ControlsTest, StrongComputerReadAtStartAndWrittenOnClose) {
   form->StrongComputerItem()->trigger();
   form->End1Click();
   ASSERT_FALSE(form->isVisible());
-  EXPECT_EQ(SettingsText(), "; mine\n[Game]\nStrong=0\nOwn=x\nDelay=2\n[Other]\nStrong=0\n");
+  EXPECT_EQ(SettingsTextOf({"Delay", "Strong"}),
+            "; mine\n[Game]\nStrong=0\nDelay=0\nOwn=x\n[Other]\nStrong=0\n");
 
   // Without the key it starts off, and the close stores it.
   WriteSettings("[Game]\nDelay=0\n");
@@ -231,7 +232,7 @@ TEST_F(ControlsTest, StrongComputerReadAtStartAndWrittenOnClose) {
   EXPECT_FALSE(StrongComputer());
   form->StrongComputerItem()->trigger();
   form->End1Click();
-  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nStrong=1\n");
+  EXPECT_EQ(SettingsTextOf({"Delay", "Strong"}), "[Game]\nDelay=0\nStrong=1\n");
   SetStrongComputer(false);
 }
 
@@ -243,7 +244,7 @@ TEST_F(ControlsTest, StoredDelayDecidesTheCheckAtStart) {
   WriteSettings("[game]\r\ndelay=-0.5\r\n");
   MakeWindow();
   EXPECT_TRUE(form->ShowComputerItem()->isChecked());
-  EXPECT_EQ(Table.Delay, 2);
+  EXPECT_EQ(Table.Delay, kShowComputerPause);
 }
 
 TEST_F(ControlsTest, PersonsCallHandsTheTurnToTheComputerAtOnce) {

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A fresh main window with its dialogs over a temporary settings folder, a
-// clock that never waits, scripted dice and answered message boxes.
+// clock that never waits, scripted dice and answered message boxes. It starts
+// with Show Computer on, set by the fixture rather than by the default.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/fake_seams.h"
@@ -25,6 +28,7 @@
 #include "platform/msgbox.h"
 #include "setup/info.h"
 #include "setup/newgame.h"
+#include "setup/settings.h"
 #include "window/vorlik95.h"
 
 namespace vorlik::test {
@@ -57,6 +61,9 @@ class WindowFixture : public ::testing::Test {
           return (flags & 0xF) == plat::MB_YESNO ? plat::IDNO : plat::IDOK;
         });
     MakeWindow();
+    // The fixture's own pause, whatever the default: only the tests of the
+    // default depend on it.
+    if (Table.Delay != kShowComputerPause) form->ShowComputer1Click();
   }
 
   void TearDown() override {
@@ -98,6 +105,25 @@ class WindowFixture : public ::testing::Test {
   }
   void WriteSettings(const std::string& text) const {
     std::ofstream(SettingsPath(), std::ios::binary) << text;
+  }
+  // The file's text without the lines of the options other than keys, so
+  // that a test of some options holds whatever other options a close stores.
+  std::string SettingsTextOf(std::initializer_list<std::string_view> keys) const {
+    std::istringstream in(SettingsText());
+    std::string kept;
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+      std::string_view text(line);
+      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+      if (text.substr(0, 1) == "[") inSection = text == "[" + std::string(kSettingsSection) + "]";
+      const std::string_view key = text.substr(0, text.find('='));
+      bool other = false;
+      for (const TOption& option : kOptions)
+        other = other || (inSection && key == option.Setting->Key &&
+                          std::find(keys.begin(), keys.end(), key) == keys.end());
+      if (!other) kept += line + "\n";
+    }
+    return kept;
   }
 
   // A game of people (and computers) set up directly, as the setup would.

@@ -96,7 +96,7 @@ TEST_F(InputTest, ModalBoxRefusesActionsOnWhatItBlocks) {
   Press(ok);
   Settle();
   EXPECT_EQ(Table.Show[0], dsCleared) << "Throw Dice acted under the box";
-  EXPECT_EQ(Table.Delay, 2) << "Show Computer acted under the box";
+  EXPECT_EQ(Table.Delay, kShowComputerPause) << "Show Computer acted under the box";
   EXPECT_EQ(okPressed, 1) << "the box's own button";
 
   box.hide();
@@ -297,7 +297,7 @@ TEST_F(InputTest, ShowComputerCarriesItsCheckedState) {
   EXPECT_EQ(item->role(), QAccessible::CheckBox);
   EXPECT_TRUE(item->state().checkable);
   const bool before = item->state().checked;
-  EXPECT_EQ(before, Table.Delay == 2);
+  EXPECT_EQ(before, Table.Delay == kShowComputerPause);
   Press(form->ShowComputerItem());
   Settle();
   EXPECT_NE(item->state().checked, before);

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The settings file as the game reads and writes it.
 
+#include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QFileInfo>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -30,9 +34,18 @@ TEST(DelayFromText, ReadingRule) {
       {"-nan", 0},      {"NaN", 0},    {"inf", 2},     {"-inf", 2}, {"Infinity", 2}, {"1e400", 2},
       {"-1e400", 2},    {"1e-400", 0}, {"-1e-400", 2}, {"1e", 2},   {"0x10", 0},     {"1,5", 2},
       {"0,9", 0},       {"9e-1", 0},   {"1e0", 2},     {"-", 0},    {".", 0},        {"e5", 0},
-      {"111111111", 2},
+      {"111111111", 2}, {"+-1", 0},    {"++1", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(DelayFromText(c.text), c.delay) << '"' << c.text << '"';
+  // Past a double's range, far above 1 or far below it, by digits or exponent.
+  const Case beyond[] = {
+      {"0.0001e400", 2},
+      {"1000e-400", 0},
+      {"1e99999999999999999999", 2},
+      {"1e-99999999999999999999", 0},
+      {"-1e-99999999999999999999", 2},
+  };
+  for (const Case& c : beyond) EXPECT_EQ(DelayFromText(c.text), c.delay) << '"' << c.text << '"';
   EXPECT_EQ(DelayFromText(std::string(1000, '9')), 2);
   EXPECT_EQ(DelayFromText("0." + std::string(1000, '0') + "1"), 0);
 }
@@ -61,8 +74,9 @@ TEST_F(SettingsTest, DelayFromFileAndWrittenBack) {
     EXPECT_EQ(ReadDelaySetting(), c.delay) << c.file;
   }
   WriteSettings("; kept\n[Other]\nx=1\n[Game]\nPlayer2=Bea\nDelay=7\n");
-  WriteDelaySetting(0);
-  EXPECT_EQ(SettingsText(), "; kept\n[Other]\nx=1\n[Game]\nPlayer2=Bea\nDelay=0\n");
+  Table.Delay = 0;
+  StoreOptions();
+  EXPECT_EQ(SettingsTextOf({"Delay"}), "; kept\n[Other]\nx=1\n[Game]\nPlayer2=Bea\nDelay=0\n");
 }
 
 TEST_F(SettingsTest, NamesRoundTripWhole) {
@@ -144,7 +158,7 @@ TEST_F(SettingsTest, UnusableFileGivesDefaultsAndTheGameGoesOn) {
   ASSERT_TRUE(QDir(configDir.path()).mkdir("vorlik.ini"));
   EXPECT_EQ(ReadDelaySetting(), 2);
   EXPECT_EQ(ReadPlayerName(0), "");
-  WriteDelaySetting(0);
+  StoreOptions();
   WritePlayerName(0, "X");
   EXPECT_TRUE(QFileInfo(QString::fromStdString(SettingsPath())).isDir());
   MakeWindow();
@@ -185,14 +199,18 @@ TEST_F(SettingsTest, StrongComputerIsOnlyOne) {
     EXPECT_EQ(ReadStrongComputerSetting(), c.strong) << c.file;
   }
   WriteSettings("[Game]\nDelay=0\n");
-  WriteStrongComputerSetting(true);
-  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nStrong=1\n");
-  WriteStrongComputerSetting(false);
-  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nStrong=0\n");
+  Table.Delay = 0;
+  SetStrongComputer(true);
+  StoreOptions();
+  EXPECT_EQ(SettingsTextOf({"Delay", "Strong"}), "[Game]\nDelay=0\nStrong=1\n");
+  SetStrongComputer(false);
+  StoreOptions();
+  EXPECT_EQ(SettingsTextOf({"Delay", "Strong"}), "[Game]\nDelay=0\nStrong=0\n");
 }
 
 // Each write the file refuses is one line on standard error with the file
-// and the reason; writes that go through, and blank names, print nothing.
+// and the reason, the options of a close one write and so one line; writes
+// that go through, and blank names, print nothing.
 TEST_F(SettingsTest, RefusedWriteSaysWhyOnStandardError) {
   const std::string config = configDir.path().toStdString();
   struct Case {
@@ -226,22 +244,22 @@ TEST_F(SettingsTest, RefusedWriteSaysWhyOnStandardError) {
     SCOPED_TRACE(c.what);
     const std::string path = c.arrange();
     testing::internal::CaptureStderr();
-    WriteDelaySetting(0);
+    EXPECT_TRUE(form->FormCloseQuery());
     WritePlayerName(0, "Ann");
     WritePlayerName(1, " ");
-    WriteStrongComputerSetting(true);
     const std::string line = "vorlik: settings not saved in " + path + ": " + c.reason + "\n";
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), line + line + line);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line + line);
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     std::filesystem::remove_all(SettingsPath());
     std::filesystem::remove(config + "/kept.ini");
   }
   testing::internal::CaptureStderr();
-  WriteDelaySetting(0);
+  Table.Delay = 0;
+  SetStrongComputer(true);
+  StoreOptions();
   WritePlayerName(0, "Ann");
-  WriteStrongComputerSetting(true);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(SettingsText(), "[Game]\nDelay=0\nPlayer1=Ann\nStrong=1\n");
+  EXPECT_EQ(SettingsTextOf({"Delay", "Strong"}), "[Game]\nDelay=0\nStrong=1\nPlayer1=Ann\n");
 }
 
 // The man page's list of the settings file's keys is the table's.
@@ -270,8 +288,111 @@ TEST(SettingsTable, ManPageListsItsKeys) {
     afterTp = line == ".TP";
   }
   std::set<std::string> keys;
-  for (const TSetting& setting : kSettings) keys.insert(std::string(setting.Key));
+  for (const TSetting* setting : AllSettings()) keys.insert(std::string(setting->Key));
   EXPECT_EQ(listed, keys);
+}
+
+// Every switch of the Options menu is stored by the close, not by its click:
+// after a click the file is as it was, and the next close stores the change.
+// A close stores all the options in one write, one rename of the file, and
+// none when nothing changed.
+TEST_F(SettingsTest, OptionsAreStoredByTheCloseInOneWrite) {
+  QMenu* options = qobject_cast<QMenu*>(form->ShowComputerItem()->associatedObjects().value(0));
+  ASSERT_NE(options, nullptr);
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  // Both halves of each rename, so that no two events in a row are alike and
+  // the kernel merges none of them.
+  ASSERT_GE(::inotify_add_watch(watch, configDir.path().toUtf8().constData(),
+                                IN_MOVED_FROM | IN_MOVED_TO),
+            0);
+  const auto renames = [watch] {
+    int count = 0;
+    alignas(inotify_event) char buf[4096];
+    for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
+      for (char* at = buf; at < buf + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        count += (event->mask & IN_MOVED_TO) && event->len > 0 &&
+                 std::string_view(event->name) == "vorlik.ini";
+        at += sizeof(inotify_event) + event->len;
+      }
+    return count;
+  };
+
+  EXPECT_TRUE(form->FormCloseQuery());
+  EXPECT_EQ(renames(), 1) << "the first close";
+  for (const TOption& option : kOptions)
+    EXPECT_EQ(ReadSetting(*option.Setting), option.Stored()) << option.Setting->Key;
+  int switches = 0;
+  for (QAction* item : options->actions()) {
+    if (!item->isCheckable()) continue;
+    SCOPED_TRACE(item->text().toStdString());
+    ++switches;
+    const std::string before = SettingsText();
+    item->trigger();
+    EXPECT_EQ(SettingsText(), before) << "written by its click";
+    EXPECT_EQ(renames(), 0) << "written by its click";
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_NE(SettingsText(), before) << "not stored by the close";
+    EXPECT_EQ(renames(), 1);
+  }
+  EXPECT_GE(switches, 2);
+  EXPECT_TRUE(form->FormCloseQuery());
+  EXPECT_EQ(renames(), 0) << "nothing changed";
+  ::close(watch);
+}
+
+// The man page and the help documents, in every language, give the default
+// Delay the code has, and the two values it takes.
+TEST(SettingsTable, DocumentsStateTheDefaultDelay) {
+  const std::string want = std::string(kDelayDefault.View());
+  const std::string pause = std::to_string(kShowComputerPause);
+  const auto readAll = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+
+  // ".B Delay", then "The computer's pause: N seconds (the default, ...) or 0."
+  const std::string man = readAll(VORLIK_MAN_PAGE);
+  const std::size_t entry = man.find("\n.B Delay\n");
+  ASSERT_NE(entry, std::string::npos) << "no Delay in the man page";
+  const std::string text = man.substr(entry, man.find("\n.TP", entry + 1) - entry);
+  const std::size_t marked = text.find(" seconds (the default");
+  ASSERT_NE(marked, std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.rfind(' ', marked - 1) + 1, marked - text.rfind(' ', marked - 1) - 1),
+            want)
+      << text;
+  EXPECT_NE(text.find(pause + " seconds"), std::string::npos) << text;
+  EXPECT_NE(text.find(" or 0."), std::string::npos) << text;
+
+  // The Delay row of the settings table: two values in <tt>, the default
+  // one followed by a remark in parentheses before the next value.
+  int documents = 0;
+  for (const auto& e : std::filesystem::directory_iterator(VORLIK_HELP_DIR)) {
+    if (e.path().extension() != ".html") continue;
+    SCOPED_TRACE(e.path().filename().string());
+    ++documents;
+    const std::string html = readAll(e.path().string());
+    const std::size_t row = html.find("<td><tt>Delay</tt></td>");
+    ASSERT_NE(row, std::string::npos) << "no Delay row";
+    const std::string cells = html.substr(row + 23, html.find("</tr>", row) - row - 23);
+    std::vector<std::string> values, defaults;
+    for (std::size_t at = cells.find("<tt>"); at != std::string::npos;) {
+      const std::size_t end = cells.find("</tt>", at);
+      const std::string value = cells.substr(at + 4, end - at - 4);
+      const std::size_t next = cells.find("<tt>", end);
+      values.push_back(value);
+      if (cells.substr(end, next == std::string::npos ? std::string::npos : next - end).find('(') !=
+          std::string::npos)
+        defaults.push_back(value);
+      at = next;
+    }
+    EXPECT_EQ(values, (std::vector<std::string>{pause, "0"}));
+    EXPECT_EQ(defaults, std::vector<std::string>{want});
+  }
+  EXPECT_GT(documents, 0) << "no help document found";
 }
 
 }  // namespace

@@ -275,7 +275,7 @@ TEST_F(SetupTest, ClosingOverAGameNoKeepsAllYesClosesHelpAndWindow) {
   EXPECT_TRUE(Table.Running);
   EXPECT_EQ(Table.CallRank, before.CallRank);
   EXPECT_EQ(Table.Current, before.Current);
-  EXPECT_NE(SettingsText().find("Delay=2"), std::string::npos);
+  EXPECT_NE(SettingsText().find("Delay=" + std::to_string(kShowComputerPause)), std::string::npos);
   EXPECT_NE(plat::HelpWindow("vorlik.hlp"), nullptr);
 
   // Yes closes the help window itself, before the main window goes (which
