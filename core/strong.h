@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The strong computer player: a mixed policy solved for one round (see
-// tools/solver). It sees what a seat at the table sees: the call before the
-// last, the standing call and its own throw once it has thrown.
+// The strong computer player: mixed policies solved for one round at each
+// count of seats in play (see tools/solver). It sees what a seat at the table
+// sees: the calls of the round, how many seats are in play and its own throw
+// once it has thrown.
 
 #include "core/table.h"
 
 namespace vorlik {
 
 namespace detail {
-// Bit i for seat i; and the call the standing one replaced. Read inline on
-// every turn.
+// Bit i for seat i; the call the standing one replaced, and the call that
+// one replaced. Read inline on every turn.
 extern unsigned strongSeats;
 extern int replacedCall;
+extern int callBeforeReplaced;
 }  // namespace detail
 
 // Whether the computer's seats play the strong policy. Off at start-up.
@@ -25,22 +27,31 @@ inline bool IsStrongSeat(int seat) {
   return seat >= 0 && seat < kSeats && (detail::strongSeats >> seat & 1u) != 0;
 }
 
-// The call that stood before the standing one in this round, 0 if none.
-// CallButtonClick hands over the call it replaces.
+// The call that stood before the standing one in this round, 0 if none, and
+// the one before that. CallButtonClick hands over the call it replaces; the
+// round's first call replaces none, which clears both.
 inline void NoteReplacedCall(int rank) {
+  detail::callBeforeReplaced = rank == 0 ? 0 : detail::replacedCall;
   detail::replacedCall = rank;
 }
 inline int CallBeforeLast() {
   return detail::replacedCall;
+}
+inline int CallTwoBeforeLast() {
+  return detail::callBeforeReplaced;
 }
 
 // Plays the current seat with the strong policy, through the same operations
 // and pauses as the standard player; true if a computer plays next.
 bool StrongTurn();
 
-// The policy's choices, draw being 0..999: whether to doubt call standing
-// made over previous, and what to call after a throw of thrown.
-bool StrongDoubts(int previous, int standing, int draw);
-int StrongCall(int previous, int standing, int thrown, int draw);
+// The policy's choices with seats in play (2..4; fewer or more are read as
+// the nearest), draw being 0..999. Facing call standing, made over previous,
+// made over before: kDoubts, kThrows, or the rank it raises to without
+// throwing. After a throw of thrown: the rank it calls.
+inline constexpr int kDoubts = -1;
+inline constexpr int kThrows = 0;
+int StrongAnswer(int seats, int before, int previous, int standing, int draw);
+int StrongCall(int seats, int previous, int standing, int thrown, int draw);
 
 }  // namespace vorlik

@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -14,8 +16,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QValidator>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/input.h"
 
@@ -322,13 +328,21 @@ class TLineEditAccessible final : public TWidgetAccessible,
   }
 
   // QAccessibleTextInterface: the caret and the selection
-  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  // Adding a selection answers whether there is one: it is made at once, or
+  // refused while the program cannot take input (a wait, input held).
+  void addSelection(int start, int end) override { setSelection(selectionCount(), start, end); }
   void removeSelection(int index) override {
     if (index == 0) Caret([](QLineEdit& box) { box.deselect(); });
   }
   void setSelection(int index, int start, int end) override {
     if (index != 0) return;
-    Caret([start, end](QLineEdit& box) { box.setSelection(start, end - start); });
+    QLineEdit* box = &Box();
+    auto select = [box, start, end] { box->setSelection(start, end - start); };
+    // The bus adds a selection as the one after the last.
+    if (selectionCount() == 0)
+      InputNow(box, select);
+    else
+      Caret([select](QLineEdit&) { select(); });
   }
   void setCursorPosition(int position) override {
     Caret([position](QLineEdit& box) { box.setCursorPosition(position); });
@@ -436,9 +450,76 @@ QAccessibleInterface* InputFactory(const QString& className, QObject* object) {
   return nullptr;
 }
 
+// The widget whose state change is told later, while its state is set.
+const QObject* settingNow = nullptr;
+
+void TellLater(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::StateChanged && event->object() == settingNow) return;
+  // Anything else is told as usual.
+  const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(self);
+}
+
+struct TTold {
+  QPointer<QWidget> Widget;
+  bool Enabled;  // as last told
+};
+std::vector<TTold> untold;
+
+void TellEnabledStates();
+
+// The changes are told a moment later, so that those of handlers that follow
+// each other quickly (a round's end switching every call off, the next
+// throw switching them on) cancel out; and before the keyboard moves, so
+// that a control taking the focus is never announced in its old state.
+QTimer& TellTimer() {
+  static QTimer* timer = [] {
+    auto* t = new QTimer(QCoreApplication::instance());
+    t->setSingleShot(true);
+    t->setInterval(150);
+    QObject::connect(t, &QTimer::timeout, [] { TellEnabledStates(); });
+    QObject::connect(qApp, &QApplication::focusChanged, t, [] { TellEnabledStates(); });
+    return t;
+  }();
+  return *timer;
+}
+
+void TellEnabledStates() {
+  for (const TTold& t : std::exchange(untold, {})) {
+    if (!t.Widget || t.Widget->isEnabled() == t.Enabled) continue;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(t.Widget.data(), changed);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
 }  // namespace
 
+void SetEnabledTold(QWidget* w, bool enabled) {
+  if (!w || w->isEnabled() == enabled) {
+    if (w) w->setEnabled(enabled);
+    return;
+  }
+  const bool known =
+      std::any_of(untold.begin(), untold.end(), [w](const TTold& t) { return t.Widget == w; });
+  if (!known) {
+    if (!TellTimer().isActive()) TellTimer().start();
+    untold.push_back({w, w->isEnabled()});
+  }
+  settingNow = w;
+  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&TellLater);
+  w->setEnabled(enabled);
+  QAccessible::installUpdateHandler(before);
+  settingNow = nullptr;
+}
+
 void InstallAccessibleInput() {
+  static bool installed = false;
+  if (installed || !QCoreApplication::instance()) return;
+  installed = true;
+  GuardInput();
   QAccessible::installFactory(InputFactory);
 }
 

@@ -18,8 +18,17 @@ namespace plat {
 QString StripAmp(const QString& text);
 
 // Installs the interfaces below for every button, menu and menu item made
-// from now on. GuardInput does it.
+// from now on, with the keyboard's rule (GuardInput). Once is enough; later
+// calls do nothing.
 void InstallAccessibleInput();
+
+// Sets a widget's enabled state and tells assistive technologies of the
+// change a moment later from the event loop (at once when the focus moves),
+// and only if the state then differs from the one last told: handlers that
+// switch a row of controls on and off tell the net change, not storms that
+// make a screen reader drop what matters. Reads answer the true state
+// meanwhile.
+void SetEnabledTold(QWidget* w, bool enabled);
 
 // Any widget as Qt shows it, but giving it the focus is input. The base for
 // the program's own interfaces of widgets.

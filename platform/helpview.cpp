@@ -146,7 +146,9 @@ class THelpViewAccessible : public TWidgetAccessible, public QAccessibleTextInte
     *end = any ? cursor.selectionEnd() : 0;
   }
   int selectionCount() const override { return View().textCursor().hasSelection() ? 1 : 0; }
-  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  // Adding a selection answers whether there is one: it is made at once, or
+  // refused while the program cannot take input (a wait, input held).
+  void addSelection(int start, int end) override { setSelection(selectionCount(), start, end); }
   void removeSelection(int) override {
     Caret([this] {
       QTextCursor cursor = View().textCursor();
@@ -154,12 +156,17 @@ class THelpViewAccessible : public TWidgetAccessible, public QAccessibleTextInte
       View().setTextCursor(cursor);
     });
   }
-  void setSelection(int, int start, int end) override {
-    Caret([this, start, end] {
+  void setSelection(int index, int start, int end) override {
+    auto select = [this, start, end] {
       QTextCursor cursor = CursorAt(start);
       cursor.setPosition(Clamp(end), QTextCursor::KeepAnchor);
       View().setTextCursor(cursor);
-    });
+    };
+    // The bus adds a selection as the one after the last.
+    if (index >= selectionCount())
+      InputNow(&View(), select);
+    else
+      Caret(select);
   }
   int cursorPosition() const override { return View().textCursor().position(); }
   void setCursorPosition(int position) override {

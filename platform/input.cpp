@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -16,7 +17,6 @@
 #include <functional>
 #include <utility>
 
-#include "platform/accessible_input.h"
 #include "platform/wait.h"
 
 #if VORLIK_HAVE_XCB_XKB
@@ -51,12 +51,21 @@ void Arm() {
   if (!Pump().isActive()) Pump().start();
 }
 
+// The popup that holds input back: the input waits while it is open, as a
+// click outside it would only close it.
+const QWidget* BlockingPopup(const QObject* target);
+void ArmWhenClosed(QWidget* popup);
+
 void HandleNext() {
   if (Waiting()) {
     Arm();
     return;
   }
   if (held.empty()) return;
+  if (const QWidget* popup = BlockingPopup(held.front().Target)) {
+    ArmWhenClosed(const_cast<QWidget*>(popup));
+    return;
+  }
   THeld next = std::move(held.front());
   held.pop_front();
   // Armed before acting: input after this one is judged when its turn comes,
@@ -93,16 +102,72 @@ bool Owns(const QWidget* owner, const QWidget* top) {
   return false;
 }
 
+// Shown where a person could reach it: its window is on the screen (a popup
+// menu counts as the window it drops from, so that its items act while it
+// is closed, as their shortcuts do).
+bool InShownWindow(const QWidget* w) {
+  const QWidget* top = ShownIn(w);
+  return top && top->isVisible();
+}
+
+// An owner of actions: a menu or the menu bar.
+bool OwnerTakesInput(const QWidget* w) {
+  return w && w->isEnabled() && InShownWindow(w) && !BlockedByModal(w);
+}
+
+// A control takes input only while it is shown: a hidden window, or a hidden
+// control in a shown one, is out of reach as it is for the mouse.
 bool WidgetTakesInput(const QWidget* w) {
-  return w && w->isEnabled() && !BlockedByModal(w);
+  return w && w->isVisible() && OwnerTakesInput(w);
+}
+
+const QWidget* BlockingPopup(const QObject* target) {
+  QWidget* popup = QApplication::activePopupWidget();
+  if (!popup || !target) return nullptr;
+  // The popup's own items and controls, and the menu bar it drops from (a
+  // press there moves to another menu), act at once.
+  if (const auto* action = qobject_cast<const QAction*>(target)) {
+    for (const QObject* o : action->associatedObjects())
+      if (o == popup || qobject_cast<const QMenuBar*>(o)) return nullptr;
+    return popup;
+  }
+  if (target->isWidgetType()) {
+    const auto* w = static_cast<const QWidget*>(target);
+    if (w->window() == popup || qobject_cast<const QMenuBar*>(w)) return nullptr;
+  }
+  return popup;
+}
+
+// Hands the held input back to the pump once the popup is gone.
+class TPopupWatch final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy) {
+      watched->removeEventFilter(this);
+      deleteLater();
+      Arm();
+    }
+    return false;
+  }
+};
+
+void ArmWhenClosed(QWidget* popup) {
+  static QPointer<QWidget> watched;
+  if (watched == popup) return;
+  watched = popup;
+  popup->installEventFilter(new TPopupWatch(popup));
 }
 
 // A held key presses once. The window system's repeats of a key that is
 // still down never act, whether Qt marks them as repeats or not: on X11 the
 // server is asked for detectable repeats (no release between them), and a
-// press of a key already down is a repeat unless it comes after a long
-// silence (its release went to another program); elsewhere (Wayland) Qt
-// makes the repeats itself and marks them. Text boxes keep their repeats
+// press of a key already down is a repeat until the server reports its
+// release, whatever the keyboard's repeat delay; a release that went to
+// another program is made up for when the program loses the keyboard.
+// Elsewhere (Wayland) Qt makes the repeats itself and marks them. Text boxes keep their repeats
 // for typing, but not for the keys that act (Return, Escape, Tab).
 class TKeyGuard final : public QObject {
  public:
@@ -167,16 +232,13 @@ class TKeyGuard final : public QObject {
     const qint64 id = Id(key);
     const quint64 at = key.timestamp();
     const auto down = down_.find(id);
-    if (down != down_.end()) {
-      // The same press seen again: its override, or on its way to a parent.
-      if (down->Pressed == at) return false;
-      const bool stale = at > down->Last + kSilence;
-      down->Last = at;
-      if (!stale) return true;
-      down->Pressed = at;
-      return false;
-    }
-    down_.insert(id, {at, at});
+    // A press of a key still down is a repeat however late it comes: the
+    // window system's releases alone end a stroke.
+    if (down != down_.end())
+      // The same press seen again (its override, or on its way to a parent)
+      // is not.
+      return *down != at;
+    down_.insert(id, at);
     return false;
   }
 
@@ -202,15 +264,10 @@ class TKeyGuard final : public QObject {
     int Key = 0;  // Qt::Key
     bool Repeat = false;
   } stroke_;
-  // Longer than any keyboard's delay before its first repeat.
-  static constexpr quint64 kSilence = 2000;
-  struct TDown {
-    quint64 Pressed;
-    quint64 Last;
-  };
   bool trackDown_ = false;
   std::function<bool()> answer_;
-  QHash<qint64, TDown> down_;
+  // The keys down, each with the time of its press.
+  QHash<qint64, quint64> down_;
 };
 
 #if VORLIK_HAVE_XCB_XKB
@@ -263,7 +320,6 @@ void GuardInput() {
   static bool guarded = false;
   if (guarded || !QCoreApplication::instance()) return;
   guarded = true;
-  InstallAccessibleInput();
   auto* keys = keyGuard = new TKeyGuard(QCoreApplication::instance());
   QCoreApplication::instance()->installEventFilter(keys);
   if (std::function<bool()> answer = AskForDetectableRepeats()) {
@@ -282,6 +338,12 @@ void Input(QObject* target, std::function<void()> act) {
   Arm();
 }
 
+bool InputNow(QObject* target, const std::function<void()>& act) {
+  if (Waiting() || !held.empty() || BlockingPopup(target) || !TakesInput(target)) return false;
+  act();
+  return true;
+}
+
 bool TakesInput(const QObject* target) {
   if (!target) return false;
   if (target->isWidgetType()) return WidgetTakesInput(static_cast<const QWidget*>(target));
@@ -289,7 +351,7 @@ bool TakesInput(const QObject* target) {
     if (!action->isEnabled()) return false;
     // Through a menu or menu bar that still takes input.
     for (const QObject* o : action->associatedObjects())
-      if (o->isWidgetType() && WidgetTakesInput(static_cast<const QWidget*>(o))) return true;
+      if (o->isWidgetType() && OwnerTakesInput(static_cast<const QWidget*>(o))) return true;
     return false;
   }
   return true;

@@ -22,9 +22,10 @@ class QWidget;
 
 namespace plat {
 
-// Puts the rule in place for the running application: the accessible
-// interfaces of the controls (platform/accessible_input.h) act and set
-// through Input, and a held key presses once. Safe to call more than once.
+// Puts the rule in place for the keyboard of the running application: a
+// held key presses once. Safe to call more than once. The controls'
+// accessible interfaces come with it through InstallAccessibleInput
+// (platform/accessible_input.h), which calls this.
 void GuardInput();
 
 // An action from outside on target (a widget or a QAction): act runs from
@@ -32,8 +33,14 @@ void GuardInput();
 // and only if TakesInput(target) holds when its turn comes.
 void Input(QObject* target, std::function<void()> act);
 
+// An action from outside whose answer tells whether it was done (a client
+// asked to add a selection): done at once when no wait runs, no input is
+// held, no popup holds it back and target takes input; refused otherwise.
+// True if done. Only for actions that open no window.
+bool InputNow(QObject* target, const std::function<void()>& act);
+
 // True when target takes input now: it still exists, it and its parents are
-// enabled, and no modal window blocks the window it is shown in.
+// enabled and shown, and no modal window blocks the window it is shown in.
 bool TakesInput(const QObject* target);
 
 // True when a modal window other than w's own (or one it owns) is up.

@@ -70,6 +70,26 @@ class TAlarm {
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
+// Counts the events the application delivers while it exists.
+class TDeliveries final : public QObject {
+ public:
+  TDeliveries() { QCoreApplication::instance()->installEventFilter(this); }
+  ~TDeliveries() override { QCoreApplication::instance()->removeEventFilter(this); }
+  TDeliveries(const TDeliveries&) = delete;
+  TDeliveries& operator=(const TDeliveries&) = delete;
+
+  int Count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent*) override {
+    ++count_;
+    return false;
+  }
+
+ private:
+  int count_ = 0;
+};
+
 void RunLater() {
   std::vector<TLater> due;
   due.swap(later);
@@ -94,14 +114,18 @@ void Wait(std::chrono::milliseconds span) {
     QEventLoop::ProcessEventsFlags flags =
         QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
     if (alarm.Armed()) flags |= QEventLoop::WaitForMoreEvents;
-    int quick = 0;
+    TDeliveries delivered;
+    int idle = 0;
     for (Steady::time_point now = Steady::now(); now < deadline; now = Steady::now()) {
+      const int before = delivered.Count();
       QCoreApplication::processEvents(flags);
-      const Steady::time_point after = Steady::now();
-      // A dispatcher that cannot block (or no alarm to wake it) would spin:
-      // after a few quick returns in a row, sleep a little.
-      quick = after - now < 1ms ? quick + 1 : 0;
-      if (quick > 3) std::this_thread::sleep_until(std::min(deadline, after + 10ms));
+      // Each event is handled as it comes, however fast they follow each
+      // other: a read over the accessibility bus is answered as at rest. Only
+      // a dispatcher that returns without handling anything (one that cannot
+      // block, or a source kept ready by the input held back) would spin:
+      // after a few such returns in a row, it sleeps a little.
+      idle = delivered.Count() == before ? idle + 1 : 0;
+      if (idle > 3) std::this_thread::sleep_until(std::min(deadline, Steady::now() + 2ms));
     }
   }
   --depth;

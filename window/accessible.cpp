@@ -6,12 +6,13 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/calls.h"
 #include "core/table.h"
 #include "platform/accessible_input.h"
-#include "platform/input.h"
 #include "window/columns.h"
 #include "window/vorlik95.h"
 
@@ -19,10 +20,12 @@ namespace vorlik {
 
 namespace {
 
-constexpr int kTopParts = 8;  // the parts that are direct children of the table
+// The parts that are direct children of the table, before the notifications.
+constexpr int kTopParts = 8;
 constexpr TTablePart kTop[kTopParts] = {
     TTablePart::Turn,       TTablePart::Die1,    TTablePart::Die2,   TTablePart::Call,
     TTablePart::Scoreboard, TTablePart::Outcome, TTablePart::Winner, TTablePart::Look};
+constexpr int kNewsKept = TTableAccess::kNewsKept;
 
 int Index(TTablePart part) {
   return static_cast<int>(part);
@@ -41,15 +44,30 @@ QString FromUtf8(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A button's caption as a screen reader reads it: without mnemonic marks.
 // The faces the person to act looked at, as told to them alone.
 QString YourDice(const int faces[2]) {
   return QCoreApplication::translate("TTableAccess", "Your dice: %1 and %2")
       .arg(QString::number(faces[0]), QString::number(faces[1]));
 }
 
+// A button's caption as a screen reader reads it: without mnemonic marks.
 QString Caption(const QPushButton* button) {
   return plat::StripAmp(button->text());
+}
+
+// Who hears a face: everybody at the table, or one seat alone.
+constexpr int kRoom = -1;
+
+// The one rule of what the read-out may tell of a die's face, 0 for nothing:
+// the room hears a face while it is drawn face up; a seat hears its own dice
+// when its screen reader asks, once it has thrown and while it is to act.
+// Hidden dice reach nobody else.
+int FaceToTell(int die, int observer) {
+  if (Table.Show[die] == dsFace) return Table.Die[die];
+  if (observer == kRoom || !Table.Running || observer != Table.Current ||
+      Table.Kind[observer] != skHuman || Table.Show[die] != dsHidden)
+    return 0;
+  return Table.Die[die];
 }
 
 // Where the scoreboard draws seat i's column.
@@ -64,7 +82,9 @@ class TTableAccessible;
 // the scoreboard.
 class TPartAccessible final : public QAccessibleInterface {
  public:
-  TPartAccessible(TTableAccessible& table, TTablePart part) : table_(table), part_(part) {}
+  // slot: which of the notifications kept, for the part News.
+  TPartAccessible(TTableAccessible& table, TTablePart part, int slot = 0)
+      : table_(table), part_(part), slot_(slot) {}
 
   bool isValid() const override;
   QObject* object() const override { return nullptr; }
@@ -84,6 +104,7 @@ class TPartAccessible final : public QAccessibleInterface {
  private:
   TTableAccessible& table_;
   TTablePart part_;
+  int slot_;
 };
 
 // The client area: the parts of the table, then the 24 buttons.
@@ -95,9 +116,15 @@ class TTableAccessible final : public plat::TWidgetAccessible {
       ids_[static_cast<std::size_t>(i)] =
           QAccessible::registerAccessibleInterface(parts_[static_cast<std::size_t>(i)]);
     }
+    for (int i = 0; i < kNewsKept; ++i) {
+      news_[static_cast<std::size_t>(i)] = new TPartAccessible(*this, TTablePart::News, i);
+      newsIds_[static_cast<std::size_t>(i)] =
+          QAccessible::registerAccessibleInterface(news_[static_cast<std::size_t>(i)]);
+    }
   }
   ~TTableAccessible() override {
     for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+    for (QAccessible::Id id : newsIds_) QAccessible::deleteAccessibleInterface(id);
   }
 
   // Null while the window is being destroyed.
@@ -106,6 +133,7 @@ class TTableAccessible final : public plat::TWidgetAccessible {
     return form ? &form->TableAccess() : nullptr;
   }
   TPartAccessible* Part(TTablePart part) const { return parts_[static_cast<std::size_t>(part)]; }
+  TPartAccessible* News(int slot) const { return news_[static_cast<std::size_t>(slot)]; }
   QPoint ToScreen(const QRect& r) const { return widget()->mapToGlobal(r.topLeft()); }
 
   QString text(QAccessible::Text t) const override {
@@ -114,17 +142,22 @@ class TTableAccessible final : public plat::TWidgetAccessible {
     if (access && t == QAccessible::Description) return access->Description();
     return QAccessibleWidget::text(t);
   }
-  int childCount() const override { return kTopParts + QAccessibleWidget::childCount(); }
+  int childCount() const override {
+    return kTopParts + kNewsKept + QAccessibleWidget::childCount();
+  }
   QAccessibleInterface* child(int index) const override {
     if (index < 0) return nullptr;
     if (index < kTopParts) return Part(kTop[index]);
-    return QAccessibleWidget::child(index - kTopParts);
+    if (index < kTopParts + kNewsKept) return News(index - kTopParts);
+    return QAccessibleWidget::child(index - kTopParts - kNewsKept);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int i = 0; i < kTopParts; ++i)
       if (child == Part(kTop[i])) return i;
+    for (int i = 0; i < kNewsKept; ++i)
+      if (child == News(i)) return kTopParts + i;
     const int index = QAccessibleWidget::indexOfChild(child);
-    return index < 0 ? -1 : index + kTopParts;
+    return index < 0 ? -1 : index + kTopParts + kNewsKept;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     if (QAccessibleInterface* button = QAccessibleWidget::childAt(x, y)) return button;
@@ -138,6 +171,8 @@ class TTableAccessible final : public plat::TWidgetAccessible {
  private:
   std::array<TPartAccessible*, kTablePartCount> parts_{};
   std::array<QAccessible::Id, kTablePartCount> ids_{};
+  std::array<TPartAccessible*, kNewsKept> news_{};
+  std::array<QAccessible::Id, kNewsKept> newsIds_{};
 };
 
 bool TPartAccessible::isValid() const {
@@ -169,6 +204,7 @@ QAccessibleInterface* TPartAccessible::childAt(int x, int y) const {
 QString TPartAccessible::text(QAccessible::Text t) const {
   const TTableAccess* access = table_.Access();
   if (!access || t != QAccessible::Name) return {};
+  if (part_ == TTablePart::News) return access->NewsText(slot_);
   return access->Text(part_);
 }
 QRect TPartAccessible::rect() const {
@@ -186,8 +222,11 @@ QAccessible::Role TPartAccessible::role() const {
       return QAccessible::Grouping;
     case TTablePart::Outcome:
     case TTablePart::Winner:
-    case TTablePart::Look:
       return QAccessible::AlertMessage;
+    // Screen readers speak a notification as it shows.
+    case TTablePart::Look:
+    case TTablePart::News:
+      return QAccessible::Notification;
     default:
       return QAccessible::StaticText;
   }
@@ -196,21 +235,19 @@ QAccessible::State TPartAccessible::state() const {
   QAccessible::State state;
   state.readOnly = true;
   const TTableAccess* access = table_.Access();
-  state.invisible = !access || !access->Shown(part_);
+  state.invisible =
+      !access || (part_ == TTablePart::News ? !access->NewsShown(slot_) : !access->Shown(part_));
   return state;
 }
 
-// Show Dice: its press looks at the dice for a screen reader, and its
-// description carries the faces while its holder sees them.
+// Show Dice: its press looks at the dice for a screen reader. The faces come
+// as the look's notification, never as the button's description: Qt 6.4.2
+// sends a description change with the object in place of the text, which
+// makes Orca 43 drop the event, and a description kept in a reader's cache
+// could tell them later to somebody else.
 class TShowDiceAccessible final : public plat::TButtonAccessible {
  public:
   using TButtonAccessible::TButtonAccessible;
-
-  QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Description) return TButtonAccessible::text(t);
-    const TForm1* form = Form();
-    return form ? form->TableAccess().ShowDiceDescription() : QString();
-  }
 
  protected:
   void Press() override {
@@ -245,7 +282,7 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 TTableAccess::TTableAccess(const TForm1& form) : form_(form) {
   static const bool installed = [] {
     // The platform's interfaces first, so that the table's come before them.
-    plat::GuardInput();
+    plat::InstallAccessibleInput();
     QAccessible::installFactory(TableFactory);
     return true;
   }();
@@ -257,11 +294,31 @@ void TTableAccess::TableDrawn() {
   picture_.TableDrawn = true;
   for (int i = 0; i < 2; ++i) {
     picture_.Show[i] = Table.Show[i];
-    picture_.Face[i] = Table.Show[i] == dsFace ? Table.Die[i] : 0;
+    picture_.Face[i] = FaceToTell(i, kRoom);
     picture_.Die[i] = QRect(Table.DieX[i], Table.DieY[i], kDieSize, kDieSize);
   }
   picture_.CallRank = Table.CallRank;
   UpdateLook();
+  // A higher call is the call of whoever was to act when the table was last
+  // drawn. Both dice face up over a call, with Show Dice off, are a reveal.
+  if (Table.Running && picture_.CallRank > before.CallRank && picture_.CallRank <= kRankCount)
+    AddNews(QCoreApplication::translate("TTableAccess", "%1 calls %2.")
+                .arg(FromUtf8(Table.Name[actor_]),
+                     Caption(form_.Button(ButtonOfRank(picture_.CallRank)))));
+  const bool revealed =
+      picture_.Show[0] == dsFace && picture_.Show[1] == dsFace && !picture_.ShowDiceEnabled;
+  const bool wasRevealed = before.Show[0] == dsFace && before.Show[1] == dsFace &&
+                           !before.ShowDiceEnabled && before.TableDrawn;
+  revealing_ = Table.Running && revealed && picture_.CallRank > 0;
+  // The outcome tells the dice the room was shown.
+  if (revealing_) {
+    picture_.Revealed[0] = picture_.Face[0];
+    picture_.Revealed[1] = picture_.Face[1];
+  }
+  if (revealing_ && !wasRevealed)
+    AddNews(QCoreApplication::translate("TTableAccess", "%1 doubts the call.")
+                .arg(FromUtf8(Table.Name[Table.Current])));
+  actor_ = Table.Current;
   Announce(before);
 }
 
@@ -275,6 +332,8 @@ void TTableAccess::ScoreboardDrawn() {
   picture_.Current = Table.Current;
   UpdateLook();
   Announce(before);
+  // The turn is told with the next notification.
+  if (Table.Running && Table.Current != toldTurn_) AddNews({});
 }
 
 void TTableAccess::Repainted() {
@@ -295,10 +354,10 @@ void TTableAccess::ChallengeStarted(bool liar, int seat) {
   picture_.Liar = liar;
   picture_.Loser = seat;
   picture_.LoserName = Table.Name[seat];
-  // The dice were just shown to everybody.
-  picture_.Revealed[0] = Table.Die[0];
-  picture_.Revealed[1] = Table.Die[1];
   Announce(before, TTablePart::Outcome);
+  AddNews(TextOf(picture_, TTablePart::Outcome));
+  // The points follow the outcome, as they stand when it is told.
+  pointsAt_ = static_cast<int>(news_.size());
 }
 
 void TTableAccess::ChallengeEnded() {
@@ -314,6 +373,10 @@ void TTableAccess::WinnerShown() {
     if (IsLive(i)) picture_.WinnerSeat = i;
   picture_.WinnerName = Table.Name[picture_.WinnerSeat];
   Announce(before, TTablePart::Winner);
+  // Told before the box opens, not after it closes.
+  AddNews(TextOf(picture_, TTablePart::Winner));
+  TellNews();
+  toldTurn_ = -1;
 }
 
 void TTableAccess::WinnerHidden() {
@@ -326,11 +389,11 @@ bool TTableAccess::DiceLooked() {
   const TPicture before = picture_;
   UpdateLook();
   const bool thrown = Table.Show[0] == dsHidden && Table.Show[1] == dsHidden;
-  if (!Table.Running || Table.Kind[Table.Current] != skHuman || !thrown ||
-      !form_.Button(kShowButton)->isEnabled())
-    return false;
-  picture_.Looked[0] = Table.Die[0];
-  picture_.Looked[1] = Table.Die[1];
+  if (!thrown || !form_.Button(kShowButton)->isEnabled()) return false;
+  const int faces[2] = {FaceToTell(0, Table.Current), FaceToTell(1, Table.Current)};
+  if (!faces[0] || !faces[1]) return false;
+  picture_.Looked[0] = faces[0];
+  picture_.Looked[1] = faces[1];
   picture_.LookedSeat = Table.Current;
   // Told again at every press, even when nothing changed.
   Announce(before, TTablePart::Look);
@@ -346,15 +409,12 @@ void TTableAccess::UpdateLook() {
   if (!stillToCall) picture_.Looked[0] = picture_.Looked[1] = 0;
 }
 
-QString TTableAccess::ShowDiceDescription() const {
-  return ShowDiceDescriptionOf(picture_);
+QString TTableAccess::NewsText(int slot) const {
+  return slot >= 0 && slot < kNewsKept ? newsKept_[slot] : QString();
 }
 
-QString TTableAccess::ShowDiceDescriptionOf(const TPicture& p) {
-  if (!p.ShowDiceEnabled) return {};
-  const int* faces = p.Looked[0] ? p.Looked : p.Face[0] && p.Face[1] ? p.Face : nullptr;
-  if (!faces) return {};
-  return YourDice(faces);
+bool TTableAccess::NewsShown(int slot) const {
+  return newsTold_ > 0 && slot == (newsTold_ - 1) % kNewsKept;
 }
 
 QString TTableAccess::Name() const {
@@ -389,6 +449,7 @@ QRect TTableAccess::Rect(TTablePart part) const {
     case TTablePart::Winner:
       return SeatColumn(p.WinnerSeat, 360, 420);
     case TTablePart::Scoreboard:
+    case TTablePart::News:
       return QRect(QPoint(13, 349), QPoint(616, 425));
     default:
       return SeatColumn(SeatOf(part), 360, 400);
@@ -409,6 +470,8 @@ bool TTableAccess::ShownIn(const TPicture& p, TTablePart part) {
       return p.WinnerShown;
     case TTablePart::Look:
       return p.Looked[0] != 0;
+    case TTablePart::News:
+      return !p.News.isEmpty();
     case TTablePart::Turn:
     case TTablePart::Scoreboard:
       return true;
@@ -459,6 +522,8 @@ QString TTableAccess::TextOf(const TPicture& p, TTablePart part) const {
       if (p.Looked[0] == 0)
         return QCoreApplication::translate("TTableAccess", "Your dice are face down");
       return YourDice(p.Looked);
+    case TTablePart::News:
+      return p.News;
     default: {
       const int seat = SeatOf(part);
       if (!p.Seated[seat])
@@ -488,6 +553,8 @@ void TTableAccess::Announce(const TPicture& before, std::optional<TTablePart> al
   if (!table) return;
   for (int i = 0; i < kTablePartCount; ++i) {
     const auto part = static_cast<TTablePart>(i);
+    // Told by TellNews alone, which shows it anew for every event.
+    if (part == TTablePart::News) continue;
     QAccessibleInterface* iface = table->Part(part);
     if (TextOf(before, part) != TextOf(picture_, part)) Send(iface, QAccessible::NameChanged);
     const bool was = ShownIn(before, part);
@@ -501,11 +568,55 @@ void TTableAccess::Announce(const TPicture& before, std::optional<TTablePart> al
   }
   if (DescriptionOf(before) != DescriptionOf(picture_))
     Send(table, QAccessible::DescriptionChanged);
-  // Show Dice keeps the focus while its holder looks: its description speaks.
-  if (ShowDiceDescriptionOf(before) != ShowDiceDescriptionOf(picture_))
-    if (QAccessibleInterface* show =
-            QAccessible::queryAccessibleInterface(form_.Button(kShowButton)))
-      Send(show, QAccessible::DescriptionChanged);
+}
+
+void TTableAccess::AddNews(const QString& sentence) {
+  if (!sentence.isEmpty()) news_ << sentence;
+  if (newsPosted_) return;
+  newsPosted_ = true;
+  // Posted, so that what one handler draws is told once, in one utterance,
+  // as soon as it returns to an event loop or waits.
+  QMetaObject::invokeMethod(
+      &poster_, [this] { TellNews(); }, Qt::QueuedConnection);
+}
+
+void TTableAccess::TellNews() {
+  newsPosted_ = false;
+  QStringList sentences = std::exchange(news_, {});
+  if (pointsAt_ >= 0) {
+    QStringList points;
+    for (int i = 0; i < kSeats; ++i)
+      if (Table.Kind[i] != skNone)
+        points << QStringLiteral("%1 %2").arg(FromUtf8(Table.Name[i]),
+                                              QString::number(Table.Points[i]));
+    sentences.insert(std::min<qsizetype>(pointsAt_, sentences.size()),
+                     QCoreApplication::translate("TTableAccess", "Points: %1.")
+                         .arg(points.join(QStringLiteral(", "))));
+    pointsAt_ = -1;
+  }
+  // Nobody is to act while the dice are shown, nor once the winner's box
+  // has ended the game.
+  const bool toAct =
+      Table.Running && !revealing_ && !picture_.WinnerShown && Table.Kind[Table.Current] != skNone;
+  if (toAct && (Table.Current != toldTurn_ || !sentences.isEmpty()))
+    sentences << QCoreApplication::translate("TTableAccess", "%1 to act")
+                         .arg(FromUtf8(Table.Name[Table.Current])) +
+                     u'.';
+  if (toAct)
+    toldTurn_ = Table.Current;
+  else if (!revealing_)
+    toldTurn_ = -1;
+  if (sentences.isEmpty()) return;
+  picture_.News = sentences.join(u' ');
+  const int slot = newsTold_++ % kNewsKept;
+  newsKept_[slot] = picture_.News;
+  if (!QAccessible::isActive()) return;
+  auto* table =
+      dynamic_cast<TTableAccessible*>(QAccessible::queryAccessibleInterface(&form_.ClientArea()));
+  if (!table) return;
+  QAccessibleInterface* news = table->News(slot);
+  Send(news, QAccessible::NameChanged);
+  Send(news, QAccessible::ObjectShow);
 }
 
 }  // namespace vorlik

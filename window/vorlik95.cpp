@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/vorlik95.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include "core/round.h"
 #include "core/strong.h"
 #include "core/table.h"
+#include "platform/accessible_input.h"
 #include "platform/colors.h"
 #include "platform/language.h"
 #include "platform/msgbox.h"
@@ -128,10 +130,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        // Keys that would press the button are swallowed; Tab and others pass.
+        // Keys that would press the button never turn the dice for the room;
+        // Tab and others pass. While a screen reader runs, a press tells the
+        // person to act their own dice through it alone.
         if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
-            key == Qt::Key_Select)
+            key == Qt::Key_Select) {
+          if (event->type() == QEvent::KeyPress && QAccessible::isActive() &&
+              ui_->Button3->isEnabled())
+            Button3Looked();
           return true;
+        }
       }
         return false;
       default:
@@ -152,7 +160,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::FocusTable(bool first) {
-  if (!Table.Running || Table.Kind[Table.Current] != skHuman) return;
+  if (!Table.Running || Table.Kind[Table.Current] != skHuman) {
+    // Nobody to act (the game is over): the keyboard rests on the table.
+    if (!focusWidget()) ClientArea().setFocus(Qt::OtherFocusReason);
+    return;
+  }
   QWidget* const focus = focusWidget();
   if (!first && focus && focus->isEnabled() &&
       std::find(buttons_.begin(), buttons_.end(), focus) != buttons_.end())
@@ -235,7 +247,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::SetButtonEnabled(int button, bool enabled) {
   // The button's own state is the only copy: Qt skips a change to what it
   // already is, whoever set it last.
-  if (button >= 1 && button <= kButtonCount) buttons_[button - 1]->setEnabled(enabled);
+  if (button < 1 || button > kButtonCount) return;
+  QPushButton* target = buttons_[button - 1];
+  // Qt would pass the keyboard of a disabled button to the next one, which
+  // the core may disable next: the focus would walk the row and flood a
+  // screen reader. As on the desktop, a disabled control lets the focus go;
+  // it comes back when a person is to act.
+  if (!enabled && target->hasFocus()) target->clearFocus();
+  plat::SetEnabledTold(target, enabled);
 }
 
 void TForm1::FillGreen(int left, int top, int right, int bottom) {

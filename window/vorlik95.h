@@ -86,6 +86,7 @@ class TForm1 : public QMainWindow, public TWindowOps {
   void ConnectEvents();
   // When a person is to act: the keyboard on the first enabled button, or,
   // unless first, left where it is if that is an enabled button already.
+  // With nobody to act it rests on the table, if it is nowhere.
   void FocusTable(bool first);
 
   std::unique_ptr<Ui::TForm1> ui_;

@@ -427,6 +427,18 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
         <source>Your dice are face down</source>
         <translation>Ihre Würfel liegen verdeckt</translation>
     </message>
+    <message>
+        <source>%1 calls %2.</source>
+        <translation>%1 sagt %2 an.</translation>
+    </message>
+    <message>
+        <source>%1 doubts the call.</source>
+        <translation>%1 zweifelt die Ansage an.</translation>
+    </message>
+    <message>
+        <source>Points: %1.</source>
+        <translation>Punkte: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

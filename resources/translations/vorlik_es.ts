@@ -427,6 +427,18 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
         <source>Your dice are face down</source>
         <translation>Sus dados están boca abajo</translation>
     </message>
+    <message>
+        <source>%1 calls %2.</source>
+        <translation>%1 canta %2.</translation>
+    </message>
+    <message>
+        <source>%1 doubts the call.</source>
+        <translation>%1 duda de la apuesta.</translation>
+    </message>
+    <message>
+        <source>Points: %1.</source>
+        <translation>Puntos: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

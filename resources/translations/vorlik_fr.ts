@@ -427,6 +427,18 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
         <source>Your dice are face down</source>
         <translation>Vos dés sont face cachée</translation>
     </message>
+    <message>
+        <source>%1 calls %2.</source>
+        <translation>%1 annonce %2.</translation>
+    </message>
+    <message>
+        <source>%1 doubts the call.</source>
+        <translation>%1 conteste l’annonce.</translation>
+    </message>
+    <message>
+        <source>Points: %1.</source>
+        <translation>Points&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

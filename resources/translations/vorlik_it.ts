@@ -427,6 +427,18 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
         <source>Your dice are face down</source>
         <translation>I suoi dadi sono coperti</translation>
     </message>
+    <message>
+        <source>%1 calls %2.</source>
+        <translation>%1 dichiara %2.</translation>
+    </message>
+    <message>
+        <source>%1 doubts the call.</source>
+        <translation>%1 dubita della dichiarazione.</translation>
+    </message>
+    <message>
+        <source>Points: %1.</source>
+        <translation>Punti: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

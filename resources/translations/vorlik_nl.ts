@@ -427,6 +427,18 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
         <source>Your dice are face down</source>
         <translation>Uw stenen liggen verdekt</translation>
     </message>
+    <message>
+        <source>%1 calls %2.</source>
+        <translation>%1 roept %2.</translation>
+    </message>
+    <message>
+        <source>%1 doubts the call.</source>
+        <translation>%1 twijfelt aan het bod.</translation>
+    </message>
+    <message>
+        <source>Points: %1.</source>
+        <translation>Punten: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

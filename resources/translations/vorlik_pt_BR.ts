@@ -427,6 +427,18 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
         <source>Your dice are face down</source>
         <translation>Seus dados estão virados para baixo</translation>
     </message>
+    <message>
+        <source>%1 calls %2.</source>
+        <translation>%1 anuncia %2.</translation>
+    </message>
+    <message>
+        <source>%1 doubts the call.</source>
+        <translation>%1 duvida do anúncio.</translation>
+    </message>
+    <message>
+        <source>Points: %1.</source>
+        <translation>Pontos: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TWriteResult</name>

@@ -361,15 +361,13 @@ def look(g):
 
     def announced():
         r.pump()
-        said = [e for e in r.events if e[:3] == ("object:state-changed:showing", 1, "alert")
-                and FACES.match(e[3] or "")]
+        said = [e for e in r.events if e[:3] == ("object:state-changed:showing", 1,
+                                                  "notification") and FACES.match(e[3] or "")]
         return said[-1][3] if said else None
     said = wait_until(announced, "the faces announced")
-    wait_until(lambda: any(d[1] == "Show Dice" and d[2] == said for d in descriptions),
-               "Show Dice's description to change to the faces")
     show = g.button("Show Dice")
     show.clear_cache()
-    check(show.description == said, f"Show Dice describes {show.description!r}, said {said!r}")
+    check(not show.description, f"Show Dice describes {show.description!r}: a cache keeps it")
     r.hidden_dice_unnamed(g.read())  # the room still sees face-down dice
     check(not enabled(g.button("Throw Dice")), "Throw Dice still enabled after the look")
     m = FACES.match(said)

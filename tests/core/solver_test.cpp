@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The solver in tools/ and the tables it wrote into the core: the tables are
-// its output for the shipped recipe, and its best response is really best.
+// its output for the shipped recipes, its best response is really best, the
+// policies leave a lone player no more than a fair share of rounds, the core
+// plays them as the solver reckons, and the solver's standard computer is
+// the core's.
 
 #include "solver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "common/fake_seams.h"
+#include "core/calls.h"
+#include "core/computer.h"
 #include "core/round.h"
 #include "core/strong.h"
 #include "core/strong_tables.h"
@@ -20,125 +27,292 @@
 namespace vorlik::solver {
 namespace {
 
-// Re-runs the whole recipe (a few seconds): regenerate the tables with
-// "cmake --build build --target strong_tables" when the solver or recipe changes.
+// Re-runs every recipe (about twenty seconds): regenerate the tables with
+// "cmake --build build --target strong_tables" when the solver or a recipe changes.
 TEST(StrongTables, AreTheSolversOutputForTheShippedRecipe) {
-  const TQuantised q = Quantise(Shipped(kShippedRecipe), strong::kWeightTotal);
-  int differing = 0;
-  for (int p = 0; p < kSide; ++p)
-    for (int c = 0; c < kSide; ++c) {
-      if (IsResponderState(p, c) && q.challenge[p * kSide + c] != strong::kDoubt[p][c]) {
-        ADD_FAILURE() << "doubt of " << c << " over " << p;
-        ++differing;
-      }
-      for (int t = 1; c < kRanks && t <= kRanks; ++t) {
-        const int i = (p * kSide + c) * kSide + t;
-        int k = strong::kCallRun[i];
-        for (int r = 1; r <= kRanks; ++r) {
-          const int want = IsCallerState(p, c) ? q.call[i * kSide + r] : 0;
-          int have = 0;
-          if (k < strong::kCallRun[i + 1] && strong::kCallWeights[k].Rank == r)
-            have = strong::kCallWeights[k++].Weight;
-          if (want != have) ++differing;
+  for (const TRecipe& recipe : kShippedRecipes) {
+    const int k = recipe.seats - strong::kFewestSeats;
+    const TQuantised q = Quantise(Shipped(recipe), strong::kWeightTotal);
+    // Every run of (rank, weight) the core holds for state i, as weights by rank.
+    auto weightsOf = [](const std::uint32_t* run, int i) {
+      std::vector<int> w(kSide, 0);
+      for (auto k2 = run[i]; k2 < run[i + 1]; ++k2)
+        w[strong::kCallWeights[k2].Rank] = strong::kCallWeights[k2].Weight;
+      return w;
+    };
+    int differing = 0;
+    for (int a = 0; a < kSide; ++a)
+      for (int p = 0; p < kSide; ++p)
+        for (int c = 0; c < kSide; ++c) {
+          const int i = (a * kSide + p) * kSide + c;
+          differing += q.doubt[i] != strong::kDoubt[k][a][p][c];
+          const std::vector<int> blind = weightsOf(strong::kBlindRun[k], i);
+          for (int r = 0; r < kSide; ++r) differing += q.blind[i * kSide + r] != blind[r];
+          // The same index read as (p, c, t) for the calls.
+          const std::vector<int> call = weightsOf(strong::kCallRun[k], i);
+          for (int r = 0; r < kSide; ++r) differing += q.call[i * kSide + r] != call[r];
         }
-        EXPECT_EQ(k, strong::kCallRun[i + 1]);
-      }
-    }
-  EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differing, 0) << recipe.seats << " seats";
+  }
 }
 
-// Against a fixed policy no other policy wins a round more often than the
-// best response does, starting or responding; and without raising blind the
-// best response's value is what its own policy scores in play.
-TEST(BestResponse, BeatsEveryOtherPolicyAndAgreesWithPlay) {
-  TPolicy uniformPolicy;
+TPolicy Uniform() {
+  TPolicy pol;
+  for (int a = 0; a < kSide; ++a)
+    for (int p = 0; p < kSide; ++p)
+      for (int c = 0; c < kSide; ++c)
+        if (IsResponderState(a, p, c)) pol.Doubt(a, p, c) = c == kRanks ? 1 : 0.5;
   for (int p = 0; p < kSide; ++p)
     for (int c = 0; c < kSide; ++c) {
-      if (IsResponderState(p, c)) uniformPolicy.Challenge(p, c) = c == kRanks ? 1 : 0.5;
       if (!IsCallerState(p, c)) continue;
       for (int t = 1; t <= kRanks; ++t)
-        for (int r = c + 1; r <= kRanks; ++r) uniformPolicy.Call(p, c, t, r) = 1.0 / (kRanks - c);
+        for (int r = c + 1; r <= kRanks; ++r) pol.Call(p, c, t, r) = 1.0 / (kRanks - c);
     }
-  const TPolicy& uniform = uniformPolicy;
-  const TPolicy standard = StandardPolicy();
-  const TPolicy tables = PolicyOfCoreTables();
-  for (const TPolicy* against : {&standard, &tables}) {
-    const TBestResponse best = BestResponse(*against);
-    double starting = 0, responding = 0;
-    const TPolicy exploitPolicy = BestResponsePolicy(*against, &starting, &responding);
-    const TPolicy& exploit = exploitPolicy;
-    EXPECT_GE(best.whenStarting, starting - 1e-12);
-    EXPECT_GE(best.whenResponding, responding - 1e-12);
-    for (const TPolicy* other : {&standard, &tables, &uniform, &exploit}) {
-      EXPECT_GE(starting, RoundWin(*other, *against) - 1e-9);
-      EXPECT_GE(responding, 1 - RoundWin(*against, *other) - 1e-9);
+  return pol;
+}
+
+double AverageLoss(const TPolicy& seat0, const TPolicy& others, int seats) {
+  std::vector<const TPolicy*> table(seats, &others);
+  table[0] = &seat0;
+  double sum = 0;
+  for (double x : RoundLoss(table)) sum += x / seats;
+  return sum;
+}
+
+// Against policies that never raise blind, at every table size, no other
+// policy at seat 0 loses fewer rounds than the best response does, by the
+// seat that opens; and without blind raises its value is what its own policy
+// scores in play.
+TEST(BestResponse, BeatsEveryOtherPolicyAndAgreesWithPlay) {
+  const TPolicy uniform = Uniform(), standard = StandardPolicy(), two = PolicyOfCoreTables(2);
+  for (int seats = kMinSeats; seats <= kMaxSeats; ++seats)
+    for (const TPolicy* against : {&standard, &uniform, &two}) {
+      if (against == &two && seats > 2) continue;
+      const TBestResponse best = BestResponse(*against, seats);
+      const TBestResponse exact = BestResponse(*against, seats, false);
+      const TPolicy exploit = BestResponsePolicy(*against, seats);
+      std::vector<const TPolicy*> table(seats, against);
+      table[0] = &exploit;
+      const std::vector<double> played = RoundLoss(table);
+      for (int j = 0; j < seats; ++j) {
+        EXPECT_LE(best.loseWhenOpening[j], exact.loseWhenOpening[j] + 1e-12);
+        EXPECT_NEAR(played[j], exact.loseWhenOpening[j], 1e-9) << seats << " seats, opener " << j;
+        for (const TPolicy* other : {&standard, &uniform, &two}) {
+          table[0] = other;
+          EXPECT_GE(RoundLoss(table)[j], exact.loseWhenOpening[j] - 1e-9);
+        }
+        table[0] = &exploit;
+      }
     }
-    if (against == &standard) {
-      // The standard player looks at the standing call only, so the best
-      // response fits the same states and its policy plays to its value.
-      EXPECT_NEAR(RoundWin(exploit, standard), starting, 1e-9);
-      EXPECT_NEAR(1 - RoundWin(standard, exploit), responding, 1e-9);
+  // The standard player is easy to exploit; the tables are not.
+  EXPECT_LT(BestResponse(standard, 2).AverageLoss() + 0.1, BestResponse(two, 2).AverageLoss());
+}
+
+// Rounds lost by a lone player among the shipped policies, against a fair
+// share of 1 / seats, by the exact response, which also tracks whose throw
+// lies under the calls where the policy raises blind. At three and four
+// seats the policies play against the standard computer's habits in a fifth
+// of the rounds, which leaves a lone player a few rounds in a hundred; whole
+// games are the benchmark's.
+TEST(StrongTables, LeaveALonePlayerAboutAFairShareOfRounds) {
+  const double allowed[] = {0.01, 0.045, 0.03};
+  for (int seats = kMinSeats; seats <= kMaxSeats; ++seats) {
+    const double loss = ExactResponse(PolicyOfCoreTables(seats), seats).AverageLoss();
+    EXPECT_GT(loss, 1.0 / seats - allowed[seats - kMinSeats]) << seats << " seats";
+  }
+  // And a policy that is easy to exploit fails the same check.
+  EXPECT_LT(ExactResponse(StandardPolicy(), 4).AverageLoss(), 0.25 - 0.05);
+}
+
+// Where the policy never raises blind, tracking the throws changes nothing;
+// where it does, a response learnt on the policy's own states comes close to
+// the exact one and never beats it.
+TEST(ExactResponse, AgreesWithTheBestResponseAndBoundsTheLearntOne) {
+  const TPolicy standard = StandardPolicy(), two = PolicyOfCoreTables(2);
+  for (int seats = kMinSeats; seats <= kMaxSeats; ++seats) {
+    const TPolicy* against = seats == 2 ? &two : &standard;
+    const TExactResponse exact = ExactResponse(*against, seats);
+    const TBestResponse best = BestResponse(*against, seats);
+    for (int j = 0; j < seats; ++j)
+      EXPECT_NEAR(exact.loseWhenOpening[j], best.loseWhenOpening[j], 1e-5) << seats << " " << j;
+  }
+  const TPolicy three = PolicyOfCoreTables(3);
+  const double exact = ExactResponse(three, 3).AverageLoss();
+  const double learnt = AverageLoss(LearnedResponse(three, 3, 400, true), three, 3);
+  EXPECT_GE(learnt, exact - 1e-5);
+  EXPECT_LT(learnt, exact + 0.005);
+}
+
+// Chance of winning a two-seat game from a points each when opening it
+// (opens) or not, given the chances of winning a round one opens and one the
+// other seat opens.
+double TwoSeatGame(double opening, double answering, int points, bool opens) {
+  std::vector<std::vector<std::vector<double>>> w(
+      points + 1, std::vector<std::vector<double>>(points + 1, std::vector<double>(2, 0.0)));
+  for (int a = 0; a <= points; ++a)
+    for (int b = 0; b <= points; ++b)
+      for (int o = 0; o < 2; ++o) {
+        if (a == 0 || b == 0) {
+          w[a][b][o] = a > 0 ? 1 : 0;
+          continue;
+        }
+        const double p = o ? opening : answering;
+        w[a][b][o] = p * w[a][b - 1][0] + (1 - p) * w[a - 1][b][1];
+      }
+  return w[points][points][opens ? 1 : 0];
+}
+
+// At two seats a round is won by one seat and lost by the other, so the
+// best play over a game is the best play in each round, whatever the score.
+TEST(GameResponse, IsTheRoundsBestResponseOverAGameAtTwoSeats) {
+  const TPolicy standard = StandardPolicy(), two = PolicyOfCoreTables(2);
+  for (const TPolicy* against : {&standard, &two}) {
+    const std::vector<const TPolicy*> bySeats(kMaxSeats + 1, against);
+    const TBestResponse round = BestResponse(*against, 2);
+    const double opening = 1 - round.loseWhenOpening[0], answering = 1 - round.loseWhenOpening[1];
+    for (int points : {1, 3, 5}) {
+      const std::vector<double> game = GameResponse(bySeats, 2, points);
+      EXPECT_NEAR(game[0], TwoSeatGame(opening, answering, points, true), 1e-5);
+      EXPECT_NEAR(game[1], TwoSeatGame(opening, answering, points, false), 1e-5);
     }
   }
-  // The solved tables give the best response far less than the standard player does.
-  EXPECT_LT(BestResponse(tables).Average() + 0.1, BestResponse(standard).Average());
+}
+
+int PreviousLive(int seat) {
+  for (int step = 1; step <= kSeats; ++step) {
+    const int s = (seat + kSeats - step) % kSeats;
+    if (IsLive(s)) return s;
+  }
+  return seat;
 }
 
 // Learns who opened each round and who lost it from what the core draws:
-// the scoreboard is drawn after each call, the message after each challenge.
+// the scoreboard is drawn after each call, the message after each challenge,
+// before the point is taken. Only rounds with every seat in play count.
 class TRoundWindow final : public TWindowOps {
  public:
+  explicit TRoundWindow(int seats) : seats_(seats) {}
   void SetButtonEnabled(int, bool) override {}
   void DrawTable() override {}
   void DrawScoreboard() override {
-    if (CallBeforeLast() == 0) opener = 1 - Table.Current;  // two seats
+    if (CallBeforeLast() == 0) opener = PreviousLive(Table.Current);
   }
   void FillGreen(int, int, int, int) override {}
   void InvalidateWindow() override {}
   void StartChallengeMessage(bool, int loser) override {
+    if (LiveSeatCount() != seats_) return;
     ++rounds[opener];
-    wins[opener] += loser != opener ? 1 : 0;
+    lost[opener] += loser == 0 ? 1 : 0;
   }
   void ShowWarning(const std::string&) override {}
   void ShowWinner(const std::string&) override {}
 
   int opener = 0;
-  long rounds[2] = {0, 0};  // by the seat that opened
-  long wins[2] = {0, 0};    // rounds its opener won
+  long rounds[kSeats] = {};  // by the seat that opened
+  long lost[kSeats] = {};    // rounds seat 0 lost
+
+ private:
+  int seats_;
 };
 
-// In the core's own games the strong computer wins the rounds it opens, and
-// those it answers, as often as the solver says its tables do.
+// In the core's own games the strong computer at seat 0, among standard
+// ones, loses the rounds each seat opens as often as the solver says its
+// tables do: two seats, and three, where it also raises blind.
 TEST(StrongTables, PlayInTheCoreAsTheSolverReckons) {
-  TRoundWindow window;
-  vorlik::test::TNeverWaitingClock clock(77);
-  SetClock(&clock);
-  SetWindowOps(&window);
-  SetRandomSource(nullptr);
-  SeedRandom();
-  SetStrongSeats(1u);  // seat 0 strong, seat 1 standard
-  for (int game = 0; game < 6000; ++game) {
+  for (int seats : {2, 3}) {
+    TRoundWindow window(seats);
+    vorlik::test::TNeverWaitingClock clock(77);
+    SetClock(&clock);
+    SetWindowOps(&window);
+    SetRandomSource(nullptr);
+    SeedRandom();
+    SetStrongSeats(1u);  // seat 0 strong, the others standard
+    for (int game = 0; game < 8000; ++game) {
+      Table = TTableState{};
+      for (int s = 0; s < seats; ++s) Table.Kind[s] = skCpu;
+      Table.Running = true;
+      StartGame();
+      ASSERT_FALSE(Table.Running);
+    }
+    SetStrongSeats(0);
+    SetWindowOps(nullptr);
+    SetClock(nullptr);
     Table = TTableState{};
-    Table.Kind[0] = Table.Kind[1] = skCpu;
-    Table.Running = true;
-    StartGame();
-    ASSERT_FALSE(Table.Running);
-  }
-  SetStrongSeats(0);
-  SetWindowOps(nullptr);
-  SetClock(nullptr);
-  Table = TTableState{};
 
-  const TPolicy tables = PolicyOfCoreTables();
-  const TPolicy standard = StandardPolicy();
-  const double expected[2] = {RoundWin(tables, standard), RoundWin(standard, tables)};
-  for (int seat = 0; seat < 2; ++seat) {
-    const double n = static_cast<double>(window.rounds[seat]);
-    ASSERT_GT(n, 10000);
-    const double won = static_cast<double>(window.wins[seat]) / n;
-    const double sigma = std::sqrt(expected[seat] * (1 - expected[seat]) / n);
-    EXPECT_NEAR(won, expected[seat], 4 * sigma) << "rounds opened by seat " << seat;
+    const TPolicy tables = PolicyOfCoreTables(seats), standard = StandardPolicy();
+    std::vector<const TPolicy*> table(seats, &standard);
+    table[0] = &tables;
+    const std::vector<double> expected = RoundLoss(table);
+    for (int j = 0; j < seats; ++j) {
+      const double n = static_cast<double>(window.rounds[j]);
+      ASSERT_GT(n, 5000);
+      const double lost = static_cast<double>(window.lost[j]) / n;
+      const double sigma = std::sqrt(expected[j] * (1 - expected[j]) / n);
+      EXPECT_NEAR(lost, expected[j], 4 * sigma) << seats << " seats, opened by seat " << j;
+    }
   }
+}
+
+// Counts the core's standard decisions over every run of draws: each draw
+// takes the values 0..base - 1 in turn, so every RandomBelow(n) with n
+// dividing base sees each of its results equally often.
+class TEveryDraw final : public TRandomSource {
+ public:
+  explicit TEveryDraw(std::uint32_t base) : base_(base) {}
+  void Seed(std::uint32_t) override {}
+  std::uint32_t Next() override {
+    if (used_ == digits_.size()) digits_.push_back(0);
+    return digits_[used_++];
+  }
+  // Calls decide once per run of draws, with each run's share of 1, until
+  // every run has been tried.
+  template <typename F>
+  std::map<int, double> Shares(F decide) {
+    std::map<int, double> out;
+    digits_.clear();
+    for (;;) {
+      used_ = 0;
+      const int result = decide();
+      digits_.resize(used_);
+      out[result] += std::pow(1.0 / base_, static_cast<double>(used_));
+      // The next run: the last draw counts up, carrying into the ones before.
+      while (!digits_.empty() && ++digits_.back() == base_) digits_.pop_back();
+      if (digits_.empty()) return out;
+    }
+  }
+
+ private:
+  std::uint32_t base_;
+  std::vector<std::uint32_t> digits_;
+  std::size_t used_ = 0;
+};
+
+// The solver's standard computer is the core's: its doubt shares by rank,
+// over draws 0..19, and its calls after every throw over every standing call,
+// over draws 0..23 (each of its RandomBelow(2, 3, 4, 8) divides 24).
+TEST(StandardPolicy, IsTheCoresStandardComputer) {
+  const TPolicy standard = StandardPolicy();
+  TEveryDraw twenty(20);
+  SetRandomSource(&twenty);
+  for (int c = 1; c <= kRanks; ++c) {
+    const std::map<int, double> doubts = twenty.Shares([&] { return StandardWantsChallenge(c); });
+    const double share = doubts.count(1) ? doubts.at(1) : 0.0;
+    for (int p = 0; p < c; ++p) EXPECT_NEAR(standard.Doubt(0, p, c), share, 1e-12) << c;
+  }
+  TEveryDraw twentyFour(24);
+  SetRandomSource(&twentyFour);
+  for (int c = 0; c < kRanks; ++c)
+    for (int t = 1; t <= kRanks; ++t) {
+      const std::map<int, double> calls =
+          twentyFour.Shares([&] { return StandardCallAfter(t, c); });
+      for (int r = 1; r <= kRanks; ++r) {
+        const double share = calls.count(r) ? calls.at(r) : 0.0;
+        for (int p : {0, c > 1 ? c - 1 : 0})
+          EXPECT_NEAR(standard.Call(p, c, t, r), share, 1e-12)
+              << "throw " << t << " over " << c << " called as " << r;
+      }
+    }
+  SetRandomSource(nullptr);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace vorlik::test {
 namespace {
 
 constexpr TSeatKind H = skHuman, C = skCpu;
-constexpr int kDoubts = -1;
+constexpr int kDoubt = -1;
 
 class StrongTest : public CoreTest {
  protected:
@@ -31,99 +31,107 @@ class StrongTest : public CoreTest {
     CoreTest::TearDown();
   }
 
-  // Seat 0, a person, has called standing over previous (both by clicks, the
-  // first after a throw of hidden0 and hidden1); seat 1, the computer, is to
-  // move. standing 0: the round's start, nothing thrown yet.
-  void Facing(int previous, int standing, int hidden0 = 3, int hidden1 = 1) {
-    Seats({H, C});
-    Table.Points[0] = Table.Points[1] = 5;
-    Table.Current = 1;
-    NoteReplacedCall(0);
-    if (standing > 0) {
-      if (previous > 0) NoteReplacedCall(previous);
-      Table.CallRank = standing;
-      Table.CallValue = ValueOfRank(standing);
-      Table.Die[0] = hidden0;
-      Table.Die[1] = hidden1;
-      Table.Show[0] = Table.Show[1] = dsHidden;
+  // People at every seat but the last, the computer, which is to move with
+  // seats in play; with oneOut a further seat before them has no points left.
+  // The round's calls so far were before, previous and standing (0 for none;
+  // standing 0: the round's start, after calls of an earlier round), made by
+  // the people, the last over hidden dice.
+  void Facing(int seats, bool oneOut, int before, int previous, int standing, int hidden0 = 3,
+              int hidden1 = 1) {
+    const int all = seats + (oneOut ? 1 : 0);
+    for (int i = 0; i < all; ++i) {
+      Table.Kind[i] = i == all - 1 ? C : H;
+      Table.Points[i] = oneOut && i == 0 ? 0 : 5;
     }
+    Table.Running = true;
+    Table.Current = all - 1;
+    NoteReplacedCall(0);
+    NoteReplacedCall(17);  // an earlier round's
+    if (standing == 0) return;
+    NoteReplacedCall(0);
+    if (before > 0) NoteReplacedCall(before);
+    if (previous > 0) NoteReplacedCall(previous);
+    Table.CallRank = standing;
+    Table.CallValue = ValueOfRank(standing);
+    Table.Die[0] = hidden0;
+    Table.Die[1] = hidden1;
+    Table.Show[0] = Table.Show[1] = dsHidden;
   }
-  // What the computer did on its turn: the rank it called, or kDoubts.
+  // What the computer did on its turn: the rank it called, or kDoubt.
   int Outcome() const {
-    if (window.CountPrefix("Challenge") > 0) return kDoubts;
+    if (window.CountPrefix("Challenge") > 0) return kDoubt;
     return Table.CallRank;
   }
 };
 
-// The draws are the two taken by RandomBelow(1000): whether to doubt (only
-// when a call stands) and which call to make. Expected actions are read off
-// the shipped tables at the edges of each share, so a shifted edge, a draw
-// taken from the wrong range or the wrong state fails a row.
+// The draws are those taken by RandomBelow(1000): how to answer the standing
+// call (none at the round's start) and, if it throws, which call to make.
+// Expected actions are read off the shipped tables at the edges of each
+// share, so a shifted edge, a draw taken from the wrong range, the wrong
+// state or the wrong table size fails a row. The hidden dice are 3 and 1, so
+// every doubt catches a lie.
+enum TMove { kThrown, kBlind };
 struct TStrongCase {
   const char* What;
-  int Previous, Standing;
+  int Seats;
+  bool OneOut;
+  int Before, Previous, Standing;
+  TMove Move;
   int Thrown0, Thrown1;  // the computer's throw if it throws
   std::vector<std::uint32_t> Draws;
-  int Action;  // rank called or kDoubts
+  int Action;  // rank called or kDoubt
 };
 
 void PrintTo(const TStrongCase& c, std::ostream* os) {
   *os << c.What;
 }
 
-// Seat 0 throws 3 and 1 and calls previous, seat 1 calls standing without
-// throwing (with previous 0, seat 1 throws and calls), and seat 2, the strong
-// computer, moves with the case's throw and draws. Every doubt catches a lie.
 const TStrongCase kStrongCases[] = {
-    {"opens_31_as_54_at_the_edge_of_its_share", 0, 0, 3, 1, {269}, 9},
-    {"opens_31_as_61_past_the_edge", 0, 0, 3, 1, {270}, 10},
-    {"opens_53_as_thrown", 0, 0, 5, 3, {999}, 8},
-    {"never_doubts_43_over_nothing", 0, 5, 3, 1, {0, 950}, 6},
-    {"bluffs_54_over_43_past_the_share_of_51", 0, 5, 3, 1, {999, 951}, 9},
-    {"calls_63_as_thrown_over_54", 0, 9, 6, 3, {23, 0}, 12},
-    {"doubts_54_over_nothing_below_its_share", 0, 9, 6, 3, {22}, kDoubts},
-    {"doubts_64_over_nothing_below_331", 0, 13, 6, 6, {330}, kDoubts},
-    {"believes_64_over_nothing_from_331", 0, 13, 6, 6, {331, 0}, 20},
-    {"believes_64_over_32_from_313", 2, 13, 6, 6, {320, 999}, 20},
-    {"doubts_55_over_nothing_below_480", 0, 19, 6, 6, {479}, kDoubts},
-    {"raises_55_to_66_from_480", 0, 19, 3, 1, {480, 0}, 20},
-    {"calls_22_thrown_over_61_after_42", 4, 10, 2, 2, {97, 999}, 16},
-    {"doubts_61_after_42_below_97", 4, 10, 2, 2, {96}, kDoubts},
-    {"always_doubts_vorlik", 0, 21, 2, 1, {999}, kDoubts},
+    {"two_seats_open_31_as_52_below_154", 2, false, 0, 0, 0, kThrown, 3, 1, {153}, 7},
+    {"two_seats_open_31_as_53_from_154", 2, false, 0, 0, 0, kThrown, 3, 1, {154}, 8},
+    {"four_seats_open_31_as_52", 4, false, 0, 0, 0, kThrown, 3, 1, {999}, 7},
+    {"two_seats_doubt_an_opening_54_below_223", 2, false, 0, 0, 9, kThrown, 6, 6, {222}, kDoubt},
+    {"two_seats_believe_an_opening_54_from_223", 2, false, 0, 0, 9, kThrown, 6, 6, {223, 999}, 20},
+    {"two_seats_doubt_54_over_an_opening_43", 2, false, 0, 5, 9, kThrown, 6, 6, {300}, kDoubt},
+    {"two_seats_believe_54_over_43_over_41", 2, false, 3, 5, 9, kThrown, 6, 6, {300, 999}, 20},
+    {"four_seats_never_doubt_an_opening_54", 4, false, 0, 0, 9, kThrown, 6, 6, {0, 999}, 20},
+    {"four_seats_with_one_out_play_as_three", 3, true, 0, 0, 7, kThrown, 6, 6, {4}, kDoubt},
+    {"three_seats_raise_55_to_66_blind", 3, false, 0, 0, 19, kBlind, 0, 0, {0}, 20},
+    {"four_seats_raise_55_to_66_blind_below_868", 4, false, 0, 0, 19, kBlind, 0, 0, {867}, 20},
+    {"four_seats_throw_over_55_from_868", 4, false, 0, 0, 19, kThrown, 6, 6, {868, 0}, 20},
+    {"three_seats_doubt_62_over_32_31_below_422", 3, false, 1, 2, 11, kThrown, 6, 6, {421}, kDoubt},
+    {"three_seats_raise_62_to_63_blind_from_422", 3, false, 1, 2, 11, kBlind, 0, 0, {422}, 12},
+    {"three_seats_raise_62_to_64_blind_from_540", 3, false, 1, 2, 11, kBlind, 0, 0, {540}, 13},
+    {"three_seats_throw_over_62_from_728", 3, false, 1, 2, 11, kThrown, 6, 6, {728, 999}, 20},
+    {"three_seats_doubt_61_over_an_opening_52", 3, false, 0, 7, 10, kThrown, 6, 6, {800}, kDoubt},
+    {"three_seats_believe_61_over_52_over_31", 3, false, 1, 7, 10, kThrown, 6, 6, {800, 0}, 18},
+    {"always_doubts_vorlik", 3, false, 0, 0, 21, kThrown, 6, 6, {999}, kDoubt},
 };
 
 class StrongTurnCase : public StrongTest, public testing::WithParamInterface<TStrongCase> {};
 
-TEST_P(StrongTurnCase, ChoosesFromTheTablesWithItsTwoDraws) {
+TEST_P(StrongTurnCase, ChoosesFromTheTablesWithItsDraws) {
   const TStrongCase& c = GetParam();
-  Seats({H, H, C});
-  for (int i = 0; i < 3; ++i) Table.Points[i] = 5;
-  std::vector<std::uint32_t> computer(c.Draws.begin(), c.Draws.begin() + (c.Standing > 0 ? 1 : 0));
-  if (c.Action != kDoubts) {
-    computer = Concat({computer, ThrowOf(c.Thrown0, c.Thrown1)});
-    computer.push_back(c.Draws.back());
+  Facing(c.Seats, c.OneOut, c.Before, c.Previous, c.Standing);
+  const bool answers = c.Standing > 0;
+  std::vector<std::uint32_t> draws(c.Draws.begin(), c.Draws.begin() + (answers ? 1 : 0));
+  if (c.Action != kDoubt && c.Move == kThrown) {
+    draws = Concat({draws, ThrowOf(c.Thrown0, c.Thrown1)});
+    draws.push_back(c.Draws.back());
   }
-  NoteReplacedCall(17);  // left over from an earlier round
-  if (c.Standing == 0) {
-    Table.Current = 2;
-    random.Push(computer);
-    ComputerTurn();
-  } else {
-    Table.Current = c.Previous == 0 ? 1 : 0;
-    random.Push(ThrowOf(3, 1));
-    Button1Click();
-    if (c.Previous > 0) CallButtonClick(c.Previous);
-    random.Push(computer);
-    CallButtonClick(c.Standing);
-  }
+  random.Push(draws);
+  ComputerTurn();
   EXPECT_EQ(Outcome(), c.Action);
   EXPECT_EQ(random.Left(), 0u);
-  if (c.Action == kDoubts) {
-    EXPECT_EQ(window.Count("Challenge liar 1"), 1);
+  const int computer = c.Seats + (c.OneOut ? 1 : 0) - 1;
+  if (c.Action == kDoubt) {
+    EXPECT_EQ(window.Count("Challenge liar " + std::to_string(computer - 1)), 1);
   } else {
-    EXPECT_EQ(Table.Current, 0);
-    EXPECT_EQ(Table.Die[0], c.Thrown0);
-    EXPECT_EQ(Table.Die[1], c.Thrown1);
+    EXPECT_EQ(Table.Current, c.OneOut ? 1 : 0);
+    // A blind raise leaves the dice under the call as they were.
+    EXPECT_EQ(window.CountPrefix("FillGreen") > 0, c.Move == kThrown);
+    EXPECT_EQ(Table.Die[0], c.Move == kThrown ? c.Thrown0 : 3);
+    EXPECT_EQ(Table.Die[1], c.Move == kThrown ? c.Thrown1 : 1);
   }
 }
 
@@ -132,62 +140,78 @@ INSTANTIATE_TEST_SUITE_P(Rows, StrongTurnCase, testing::ValuesIn(kStrongCases),
                            return std::string(p.param.What);
                          });
 
-TEST(StrongTables, EveryStateCallsAboveTheStandingCallWithWeightsSummingToTheTotal) {
-  for (int p = 0; p <= 20; ++p)
-    for (int c = p + 1; c <= 21; ++c) {
-      EXPECT_LE(strong::kDoubt[p][c], strong::kWeightTotal);
-      if (c == 21) {
-        EXPECT_EQ(strong::kDoubt[p][c], strong::kWeightTotal);
-      }
+TEST(StrongTables, EveryStateAnswersWithinTheTotalAndCallsAboveTheStandingCall) {
+  auto runOf = [](const std::uint32_t* run, int i, int above, int* sum) {
+    *sum = 0;
+    for (auto k = run[i]; k < run[i + 1]; ++k) {
+      EXPECT_GT(strong::kCallWeights[k].Rank, above) << i;
+      EXPECT_LE(strong::kCallWeights[k].Rank, 21);
+      *sum += strong::kCallWeights[k].Weight;
     }
-  for (int p = 0; p <= 20; ++p)
-    for (int c = p; c <= 20; ++c) {
-      if (c == p && p != 0) continue;
-      for (int t = 1; t <= 21; ++t) {
-        const int i = (p * strong::kStateSide + c) * strong::kStateSide + t;
-        int sum = 0;
-        for (int k = strong::kCallRun[i]; k < strong::kCallRun[i + 1]; ++k) {
-          EXPECT_GT(strong::kCallWeights[k].Rank, c) << p << " " << c << " " << t;
-          EXPECT_LE(strong::kCallWeights[k].Rank, 21);
-          sum += strong::kCallWeights[k].Weight;
+  };
+  constexpr int S = strong::kStateSide;
+  for (int k = 0; k < strong::kTableSizes; ++k) {
+    for (int a = 0; a < S; ++a)
+      for (int p = 0; p < S; ++p)
+        for (int c = 0; c < S; ++c) {
+          int blind = 0;
+          runOf(strong::kBlindRun[k], (a * S + p) * S + c, c, &blind);
+          const bool reached = c >= 1 && p < c && (p == 0 ? a == 0 : a < p);
+          if (!reached) continue;
+          EXPECT_LE(strong::kDoubt[k][a][p][c] + blind, strong::kWeightTotal);
+          if (c == 21) {
+            EXPECT_EQ(strong::kDoubt[k][a][p][c], strong::kWeightTotal);
+          }
         }
-        EXPECT_EQ(sum, strong::kWeightTotal) << p << " " << c << " " << t;
+    for (int p = 0; p <= 20; ++p)
+      for (int c = p; c <= 20; ++c) {
+        if (c == p && p != 0) continue;
+        for (int t = 1; t <= 21; ++t) {
+          int sum = 0;
+          runOf(strong::kCallRun[k], (p * S + c) * S + t, c, &sum);
+          EXPECT_EQ(sum, strong::kWeightTotal) << k << " " << p << " " << c << " " << t;
+        }
       }
-    }
+  }
 }
 
 using Strong = StrongTest;
 
-// The dice under the standing call are the other seat's: whatever they show,
-// the computer doubts or calls the same, for every state and several draws.
+// The dice under the standing call are another seat's: whatever they show,
+// the computer doubts, raises blind or throws and calls the same, for every
+// state it can face at every table size and several draws.
 TEST_F(Strong, NeverLooksAtTheDiceOfAnotherSeat) {
   TScriptedRandom generated(TScriptedRandom::kGenerate, 5);
   SetRandomSource(&generated);
   long turns = 0, doubts = 0;
-  for (int p = 0; p <= 20; ++p)
-    for (int c = p + 1; c <= 21; ++c)
-      for (std::uint32_t draw : {0u, 250u, 500u, 750u, 999u}) {
-        std::string first;
-        for (const TCallRow& hidden : CallTable) {
-          Table = TTableState{};
-          Facing(p, c, hidden.High, hidden.Low);
-          generated.script.clear();
-          generated.Push(Concat({{draw}, ThrowOf(5, 4), {999 - draw}}));
-          std::string action;
-          window.onCall = [&](const std::string& line) {
-            if (!action.empty()) return;
-            if (line.rfind("Challenge", 0) == 0) action = "doubts";
-            if (line == "DrawScoreboard") action = "calls " + std::to_string(Table.CallRank);
-          };
-          ComputerTurn();
-          window.onCall = nullptr;
-          if (first.empty()) first = action;
-          ASSERT_EQ(action, first) << "previous " << p << ", standing " << c << ", draw " << draw
-                                   << ", hidden " << hidden.Value;
-        }
-        ++turns;
-        doubts += first == "doubts" ? 1 : 0;
-      }
+  for (int seats = 2; seats <= 4; ++seats)
+    for (int c = 1; c <= 21; ++c)
+      for (int p = 0; p < c; ++p)
+        for (int a = 0; a < (p == 0 ? 1 : p); ++a)
+          for (std::uint32_t draw : {0u, 333u, 666u, 999u}) {
+            std::string first;
+            for (const TCallRow& hidden :
+                 {CallTable[0], CallTable[8], CallTable[19], CallTable[20]}) {
+              Table = TTableState{};
+              Facing(seats, false, a, p, c, hidden.High, hidden.Low);
+              generated.script.clear();
+              generated.Push(Concat({{draw}, ThrowOf(5, 4), {999 - draw}}));
+              std::string action;
+              window.onCall = [&](const std::string& line) {
+                if (!action.empty()) return;
+                if (line.rfind("Challenge", 0) == 0) action = "doubts";
+                if (line.rfind("FillGreen", 0) == 0) action = "throws and ";
+                if (line == "DrawScoreboard") action += "calls " + std::to_string(Table.CallRank);
+              };
+              ComputerTurn();
+              window.onCall = nullptr;
+              if (first.empty()) first = action;
+              ASSERT_EQ(action, first) << seats << " seats, calls " << a << " " << p << " " << c
+                                       << ", draw " << draw << ", hidden " << hidden.Value;
+            }
+            ++turns;
+            doubts += first == "doubts" ? 1 : 0;
+          }
   // Both kinds of choice were made, so both were checked.
   EXPECT_GT(doubts, 0);
   EXPECT_LT(doubts, turns);
@@ -229,7 +253,7 @@ TEST_F(Strong, GamesFollowFromTheRandomSourceAlone) {
 }
 
 TEST_F(Strong, PausesLikeTheStandardPlayer) {
-  Facing(0, 5);
+  Facing(2, false, 0, 0, 5);
   Table.Delay = 1;
   clock.Set(100);
   std::int64_t thrownAt = -1, calledAt = -1;
@@ -250,17 +274,17 @@ TEST_F(Strong, SwitchTakesEffectAtTheNextComputerTurn) {
   Table.Points[0] = Table.Points[1] = 5;
   random.Push(ThrowOf(3, 1));
   Button1Click();
-  // Strong: no doubt of 43 over nothing, a throw of 3 and 1, the call 54.
+  // Strong: no doubt of an opening 43, a throw of 3 and 1, the call 63.
   random.Push(Concat({{999}, ThrowOf(3, 1), {960}}));
   CallButtonClick(5);
-  EXPECT_EQ(Table.CallRank, 9);
+  EXPECT_EQ(Table.CallRank, 12);
   EXPECT_EQ(random.Left(), 0u);
 
   SetStrongComputer(false);
   EXPECT_FALSE(StrongComputer());
-  // Standard: d, then 19 of 20 believes 61; 6 and 6 thrown are called.
+  // Standard: d, then 19 of 20 believes 64; 6 and 6 thrown are called.
   random.Push(Concat({{0, 19}, ThrowOf(6, 6)}));
-  CallButtonClick(10);
+  CallButtonClick(13);
   EXPECT_EQ(Table.CallRank, 20);
   EXPECT_EQ(random.Left(), 0u);
 }

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/challenge.h"
 #include "harness.h"
 
 namespace e2e {
@@ -375,7 +376,9 @@ TEST_F(Wayland, SetupDialogOpensAndAGameOfComputersPlaysToItsEnd) {
     ASSERT_EQ(Probe({"click", "radio button", "Player " + std::to_string(seat) + ": Computer"}), 0);
   ASSERT_EQ(Probe({"click", "push button", "OK"}), 0);
   // About twenty reveals of two seconds each.
-  ASSERT_TRUE(WaitForWindows("alert| |1|...and the winner is: ", std::chrono::minutes(3)));
+  const std::string winner = vorlik::kWinnerPattern;
+  ASSERT_TRUE(WaitForWindows("alert| |1|" + winner.substr(0, winner.find("%1")),
+                             std::chrono::minutes(3)));
   ASSERT_EQ(Probe({"click", "push button", "OK"}), 0);
   ASSERT_TRUE(WaitForWindows("frame|TALVO! Vorlik|1"));
   EXPECT_EQ(Windows().find("alert|"), std::string::npos);

@@ -19,7 +19,9 @@ namespace {
 
 // The parts of the table in the order they are its children; the seats are
 // the scoreboard's children.
-enum Part { kTurn, kDie1, kDie2, kCall, kScoreboard, kOutcome, kWinner, kLook, kParts };
+// The last notifications, each a part of its own, follow the others.
+enum Part { kTurn, kDie1, kDie2, kCall, kScoreboard, kOutcome, kWinner, kLook, kNews };
+constexpr int kParts = kNews + TTableAccess::kNewsKept;
 
 struct Read {
   std::string Name;
@@ -103,15 +105,22 @@ TEST_F(AccessibleTest, EveryControlHasAName) {
       EXPECT_FALSE(item->text(QAccessible::Name).isEmpty()) << i << "/" << j;
     }
   }
-  // The seat rows name their seat, and the column labels are their buddies.
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(newGame->Edit(2))->text(QAccessible::Name),
-            "Name of player 3");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(newGame->Radio(3, 1))->text(QAccessible::Name),
-            "Player 4: Computer");
-  const auto labelled =
-      QAccessible::queryAccessibleInterface(newGame->Edit(0))->relations(QAccessible::Label);
-  ASSERT_EQ(labelled.size(), 1);
-  EXPECT_EQ(labelled[0].first->text(QAccessible::Name), "Name");
+  // The seat rows name their seat. No column head labels the first row: a
+  // screen reader speaks a label in place of the name, which would make the
+  // first row "Name" and "Human" where the others say which seat they set.
+  for (int seat = 0; seat < 4; ++seat) {
+    const QString player = QString::number(seat + 1);
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(newGame->Edit(seat));
+    EXPECT_EQ(edit->text(QAccessible::Name), "Name of player " + player);
+    EXPECT_TRUE(edit->relations(QAccessible::Label).isEmpty()) << seat;
+    const char* const kinds[] = {"Human", "Computer", "None"};
+    for (int kind = 0; kind < 3; ++kind) {
+      QAccessibleInterface* radio =
+          QAccessible::queryAccessibleInterface(newGame->Radio(seat, kind));
+      EXPECT_EQ(radio->text(QAccessible::Name), "Player " + player + ": " + kinds[kind]);
+      EXPECT_TRUE(radio->relations(QAccessible::Label).isEmpty()) << seat << "/" << kind;
+    }
+  }
 }
 
 // A whole round between two people, read after every step: the hidden dice
@@ -162,6 +171,56 @@ TEST_F(AccessibleTest, RoundAsTheScreenReaderFollowsIt) {
   for (int tick = 0; tick < 20; ++tick) form->Timer1Timer();
   EXPECT_EQ(PartRead(kOutcome),
             (Read{"Sorry! Seat1 loses a point. The dice were 5 and 2.", false}));
+}
+
+// What happens is told as one notification for each event, once the core
+// has drawn it: the turn, each call with its caller, the challenge with its
+// outcome and the points, the winner instead of a turn. Hidden faces never.
+TEST_F(AccessibleTest, NewsTellsEachEventOnce) {
+  // The one notification shown, and how many there are.
+  const auto shownNews = [this] {
+    std::vector<Read> shown;
+    for (int i = kNews; i < kParts; ++i) {
+      EXPECT_EQ(TableIface()->child(i)->role(), QAccessible::Notification);
+      if (const Read r = ReadOf(TableIface()->child(i)); r.Shown) shown.push_back(r);
+    }
+    return shown;
+  };
+  const auto news = [&] {
+    QCoreApplication::processEvents();
+    const std::vector<Read> shown = shownNews();
+    EXPECT_LE(shown.size(), 1u);
+    return shown.empty() ? Read{"", false} : shown.back();
+  };
+  EXPECT_FALSE(news().Shown);
+  StartTable({skHuman, skHuman});
+  EXPECT_EQ(news(), (Read{"Seat0 to act.", true}));
+  random.script = {4, 1, 0, 0, 100, 0};  // faces 5 and 2
+  QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  EXPECT_EQ(news().Name, "Seat0 to act.") << "a throw is no news";
+  QTest::mouseClick(form->Button(ButtonOfRank(7)), Qt::LeftButton);  // "52", the truth
+  EXPECT_EQ(news(), (Read{"Seat0 calls 52. Seat1 to act.", true}));
+  QTest::mouseClick(form->Button(kLiarButton), Qt::LeftButton);
+  EXPECT_EQ(news().Name,
+            "Seat1 doubts the call. Sorry! Seat1 loses a point. The dice were 5 and 2. "
+            "Points: Seat0 5, Seat1 4. Seat1 to act.");
+
+  // The last point: the winner, told while the box is up, and nobody to act.
+  Table.Points[1] = 1;
+  random.script = {2, 0, 0, 0, 100, 0};  // faces 3 and 1
+  QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  QTest::mouseClick(form->Button(ButtonOfRank(4)), Qt::LeftButton);  // "42": Seat1 lies
+  news();
+  std::string duringBox;
+  plat::SetMessageBoxHook([&](const std::string&, const std::string&, unsigned) {
+    duringBox = shownNews().at(0).Name;
+    return plat::IDOK;
+  });
+  QTest::mouseClick(form->Button(kLiarButton), Qt::LeftButton);
+  EXPECT_EQ(duringBox,
+            "Seat0 doubts the call. Liar! Seat1 loses a point. The dice were 3 and 1. "
+            "Points: Seat0 5, Seat1 0. Seat0 wins the game.");
+  EXPECT_EQ(news().Name, duringBox) << "told again after the box";
 }
 
 TEST_F(AccessibleTest, CallsReadAsTheirButtons) {

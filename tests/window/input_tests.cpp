@@ -9,7 +9,10 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -106,7 +109,8 @@ TEST_F(InputTest, ModalBoxRefusesActionsOnWhatItBlocks) {
 }
 
 // The ways a client changes a name box, each with what it leaves behind. The
-// box starts as "Ann" with the caret at its end and without the focus.
+// box starts as "Ann" with its last letter selected, the caret at its end,
+// and without the focus.
 struct TBoxDoor {
   const char* Name;
   std::function<void(QAccessibleInterface&)> Use;
@@ -126,7 +130,8 @@ const std::vector<TBoxDoor>& BoxDoors() {
        [](const QLineEdit& e) { return e.text() == "nn"; }},
       {"move the caret", [](QAccessibleInterface& i) { i.textInterface()->setCursorPosition(1); },
        [](const QLineEdit& e) { return e.cursorPosition() == 1; }},
-      {"select", [](QAccessibleInterface& i) { i.textInterface()->setSelection(0, 0, 2); },
+      {"move the selection",
+       [](QAccessibleInterface& i) { i.textInterface()->setSelection(0, 0, 2); },
        [](const QLineEdit& e) { return e.selectedText() == "An"; }},
       {"focus",
        [](QAccessibleInterface& i) {
@@ -151,11 +156,13 @@ class NameBoxInputTest : public InputTest {
     newGame->hide();
     InputTest::TearDown();
   }
-  // The second box: the dialog gives the first the focus.
+  // The second box: the dialog gives the first the focus. Its last letter is
+  // selected, so that a client moves a selection there is.
   QLineEdit* Reset() {
     QLineEdit* box = newGame->Edit(1);
     box->setEnabled(true);
     box->setText("Ann");
+    box->setSelection(2, 1);
     newGame->Edit(0)->setFocus();
     return box;
   }
@@ -241,6 +248,7 @@ TEST_F(InputTest, EveryDoorIsHeldDuringAWait) {
 
   std::vector<std::function<void()>> uses;
   std::vector<std::string> names;
+  std::vector<QAccessibleTextInterface*> adds;
   for (QAccessibleInterface* iface : ifaces) {
     const std::string name =
         iface->text(QAccessible::Name).toStdString() + " (" +
@@ -253,8 +261,8 @@ TEST_F(InputTest, EveryDoorIsHeldDuringAWait) {
     if (auto* t = iface->textInterface()) {
       uses.push_back([t] { t->setCursorPosition(0); });
       names.push_back(name + " caret");
-      uses.push_back([t] { t->setSelection(0, 0, 1); });
-      names.push_back(name + " selection");
+      // A selection added is answered by the count of selections: refused.
+      if (t->selectionCount() == 0) adds.push_back(t);
     }
     if (auto* e = iface->editableTextInterface()) {
       uses.push_back([e] { e->insertText(0, "x"); });
@@ -276,18 +284,82 @@ TEST_F(InputTest, EveryDoorIsHeldDuringAWait) {
           uses[i]();
           if (plat::HeldInput() != before + 1) unheld.push_back(names[i]);
         }
+        for (QAccessibleTextInterface* t : adds) {
+          t->addSelection(0, 1);
+          if (t->selectionCount() != 0) unheld.push_back("a selection added");
+        }
       },
       Qt::QueuedConnection);
   plat::Wait(50ms);
   EXPECT_TRUE(unheld.empty()) << ::testing::PrintToString(unheld);
+  ASSERT_GE(adds.size(), 5u) << "the name boxes and the help document";
   // Refused, all of them, under a box that blocks every window.
   QDialog over;
   over.setWindowModality(Qt::ApplicationModal);
   over.show();
   while (plat::HeldInput() > 0) QCoreApplication::processEvents();
   over.hide();
+  for (QAccessibleTextInterface* t : adds)
+    EXPECT_EQ(t->selectionCount(), 0) << "a refused selection made later";
   plat::WinHelp(form.get(), "vorlik.hlp", plat::HELP_QUIT);
   plat::SetHelpSearchPath({});
+}
+
+// An action is judged against what is shown: once OK has closed the setup
+// dialog, the changes queued behind it for its controls do nothing, as a
+// click cannot reach a hidden window.
+TEST_F(InputTest, HiddenWindowTakesNoInput) {
+  newGame->EnsureControls();
+  newGame->show();
+  QRadioButton* human2 = newGame->Radio(1, 0);
+  ASSERT_FALSE(human2->isChecked());
+  const QString name3 = newGame->Edit(2)->text();
+  Press(newGame->findChild<QPushButton*>("OKBtn"));
+  Iface(human2)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  Iface(newGame->Edit(2))->setText(QAccessible::Value, "Zed");
+  Settle();
+  ASSERT_FALSE(newGame->isVisible());
+  ASSERT_TRUE(newGame->Confirmed);
+  EXPECT_FALSE(human2->isChecked()) << "the hidden dialog's seat kind changed";
+  EXPECT_EQ(newGame->Edit(2)->text(), name3) << "the hidden dialog's name changed";
+}
+
+// While a popup menu is open an action elsewhere waits, as a click outside
+// the menu would only close it; once the menu is gone it is judged.
+TEST_F(InputTest, ActionsWaitWhileAPopupMenuIsOpen) {
+  StartTable({skHuman, skHuman});
+  QMenu* game = form->menuBar()->actions().value(0)->menu();
+  ASSERT_TRUE(game);
+  game->popup(form->mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+  ASSERT_EQ(QApplication::activePopupWidget(), game);
+  Press(form->Button(kThrowButton));
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(Table.Show[0], dsCleared) << "thrown under the open menu";
+  EXPECT_EQ(plat::HeldInput(), 1);
+  game->hide();
+  Settle();
+  EXPECT_EQ(Table.Show[0], dsHidden);
+}
+
+// A selection a client adds answers by the selections there are: at rest it
+// is made at once; during a wait it is refused, and never made later.
+TEST_F(InputTest, AddedSelectionIsMadeAtOnceOrRefused) {
+  newGame->EnsureControls();
+  newGame->show();
+  QLineEdit* box = newGame->Edit(0);
+  box->setText("Ann");
+  box->deselect();
+  QAccessibleTextInterface* text = Iface(box)->textInterface();
+  QMetaObject::invokeMethod(
+      form.get(), [&] { text->addSelection(0, 2); }, Qt::QueuedConnection);
+  plat::Wait(50ms);
+  Settle();
+  EXPECT_EQ(text->selectionCount(), 0) << "refused during the wait, made later";
+  text->addSelection(0, 2);
+  EXPECT_EQ(text->selectionCount(), 1) << "not made at once at rest";
+  EXPECT_EQ(box->selectedText(), "An");
+  newGame->hide();
 }
 
 // Show Computer is a check box in the menu with its checked state.
@@ -305,7 +377,8 @@ TEST_F(InputTest, ShowComputerCarriesItsCheckedState) {
 }
 
 // The window system's repeats of a key held down, which come without a
-// release between them, press once; the next real press presses again.
+// release between them, press once however late the first repeat comes; the
+// next real press presses again.
 TEST_F(InputTest, HeldKeyPressesOnce) {
   plat::TrackKeysDown();  // as on X
   StartTable({skHuman, skHuman});
@@ -318,8 +391,10 @@ TEST_F(InputTest, HeldKeyPressesOnce) {
     event.setTimestamp(at);
     QCoreApplication::sendEvent(throwDice, &event);
   };
+  // A delay before the first repeat longer than two seconds, as people set
+  // it who cannot let go of a key at once.
   key(QEvent::KeyPress, 10000);
-  for (quint64 at = 10500; at < 13000; at += 40) key(QEvent::KeyPress, at);
+  for (quint64 at = 12050; at < 13000; at += 40) key(QEvent::KeyPress, at);
   key(QEvent::KeyPress, 13100, true);  // a repeat as Qt marks it
   key(QEvent::KeyRelease, 13200);
   EXPECT_EQ(throws, 1);
@@ -342,20 +417,18 @@ TEST_F(InputTest, ShowDiceTellsThePersonToActOnly) {
   random.script = {4, 1, 0, 0, 100, 0};  // faces 5 and 2
   QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
   EXPECT_FALSE(LookShown());
-  EXPECT_TRUE(ShowDiceDescription().isEmpty());
 
   Press(form->Button(kShowButton));
   Settle();
   EXPECT_TRUE(LookShown());
   EXPECT_EQ(Look(), "Your dice: 5 and 2");
-  EXPECT_EQ(ShowDiceDescription(), "Your dice: 5 and 2");
+  EXPECT_TRUE(ShowDiceDescription().isEmpty()) << "a reader's cache could keep the faces";
   EXPECT_EQ(Table.Show[0], dsHidden) << "the room saw the dice";
   EXPECT_FALSE(form->Button(kThrowButton)->isEnabled()) << "throwing again after a look";
 
   QTest::mouseClick(form->Button(ButtonOfRank(6)), Qt::LeftButton);
   EXPECT_FALSE(LookShown());
   EXPECT_FALSE(Look().contains(u'5'));
-  EXPECT_TRUE(ShowDiceDescription().isEmpty());
   EXPECT_TRUE(form->Button(kThrowButton)->isEnabled());
 
   // A computer's thrown dice are never told, even with Show Dice enabled.
@@ -364,19 +437,21 @@ TEST_F(InputTest, ShowDiceTellsThePersonToActOnly) {
   Press(form->Button(kShowButton));
   Settle();
   EXPECT_FALSE(LookShown());
-  EXPECT_TRUE(ShowDiceDescription().isEmpty());
 }
 
-// While the mouse holds Show Dice its description carries the faces.
-TEST_F(InputTest, ShowDiceHeldByTheMouseDescribesTheFaces) {
+// While the mouse holds Show Dice the dice themselves read face up, for the
+// room sees them; nothing is announced as a look.
+TEST_F(InputTest, ShowDiceHeldByTheMouseShowsTheFacesToAll) {
   StartTable({skHuman, skHuman});
   random.script = {2, 5, 0, 0, 100, 0};  // faces 3 and 6
   QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  QAccessibleInterface* die1 = Iface(&form->ClientArea())->child(1);
   QTest::mousePress(form->Button(kShowButton), Qt::LeftButton);
-  EXPECT_EQ(ShowDiceDescription(), "Your dice: 3 and 6");
+  EXPECT_EQ(die1->text(QAccessible::Name), "Die 1: 3");
   QTest::mouseRelease(form->Button(kShowButton), Qt::LeftButton);
-  EXPECT_TRUE(ShowDiceDescription().isEmpty());
+  EXPECT_EQ(die1->text(QAccessible::Name), "Die 1: face down");
   EXPECT_FALSE(LookShown()) << "the mouse's look is not announced";
+  EXPECT_TRUE(ShowDiceDescription().isEmpty());
 }
 
 }  // namespace

@@ -57,9 +57,22 @@ TEST_F(KeyboardTest, StartsOnTheTableAndTabMovesOn) {
   StartTable({skHuman, skHuman});
   Key(Qt::Key_Tab);
   EXPECT_EQ(Focus(), form->Button(kThrowButton));
-  // When the game's buttons all go off (its end), the keyboard is back on
-  // the table rather than nowhere.
-  DisableAllButtons();
+  // A button the core disables lets the keyboard go rather than pass it
+  // along the row, which would walk it through every call button of a call.
+  QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
+  form->Button(ButtonOfRank(1))->setFocus();
+  int moves = 0;
+  QObject::connect(qApp, &QApplication::focusChanged, [&] { ++moves; });
+  for (int rank = 1; rank <= 5; ++rank) SetButtonEnabled(ButtonOfRank(rank), false);
+  EXPECT_EQ(Focus(), nullptr);
+  EXPECT_EQ(moves, 1);
+  // When the game ends, the keyboard is back on the table rather than nowhere.
+  Table.Points[0] = 1;
+  Table.Die[0] = 3;  // seat 0 calls 54 on a 31 and is caught
+  Table.Die[1] = 1;
+  form->Button(ButtonOfRank(9))->click();
+  form->Button(kLiarButton)->click();
+  ASSERT_FALSE(Table.Running);
   EXPECT_EQ(Focus(), &form->ClientArea());
 }
 

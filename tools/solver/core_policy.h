@@ -9,19 +9,30 @@
 
 namespace vorlik::solver {
 
-inline TPolicy PolicyOfCoreTables() {
+// The policy the core plays with seats in play, 2..4.
+inline TPolicy PolicyOfCoreTables(int seats) {
   static_assert(strong::kStateSide == kSide);
+  static_assert(strong::kFewestSeats == kMinSeats);
+  static_assert(strong::kTableSizes == kMaxSeats - kMinSeats + 1);
+  const int k = seats - strong::kFewestSeats;
+  constexpr double kTotal = strong::kWeightTotal;
   TPolicy pol;
+  for (int a = 0; a < kSide; ++a)
+    for (int p = 0; p < kSide; ++p)
+      for (int c = 0; c < kSide; ++c) {
+        pol.Doubt(a, p, c) = strong::kDoubt[k][a][p][c] / kTotal;
+        const int i = (a * kSide + p) * kSide + c;
+        for (auto w = strong::kBlindRun[k][i]; w < strong::kBlindRun[k][i + 1]; ++w)
+          pol.Blind(a, p, c, strong::kCallWeights[w].Rank) =
+              strong::kCallWeights[w].Weight / kTotal;
+      }
   for (int p = 0; p < kSide; ++p)
-    for (int c = 0; c < kSide; ++c) {
-      pol.Challenge(p, c) = strong::kDoubt[p][c] / double{strong::kWeightTotal};
+    for (int c = 0; c < kSide; ++c)
       for (int t = 1; t <= kRanks; ++t) {
         const int i = (p * kSide + c) * kSide + t;
-        for (int k = strong::kCallRun[i]; k < strong::kCallRun[i + 1]; ++k)
-          pol.Call(p, c, t, strong::kCallWeights[k].Rank) =
-              strong::kCallWeights[k].Weight / double{strong::kWeightTotal};
+        for (auto w = strong::kCallRun[k][i]; w < strong::kCallRun[k][i + 1]; ++w)
+          pol.Call(p, c, t, strong::kCallWeights[w].Rank) = strong::kCallWeights[w].Weight / kTotal;
       }
-    }
   return pol;
 }
 

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Solves one round, reports how the policy fares, and writes the core's tables.
+// Solves one round for each table size, reports how the policies fare, and
+// writes the core's tables.
 //
-//   vorlik_solve [--iterations N] [--threshold X] [--share L] [--sweep] [--out FILE]
+//   vorlik_solve [--seats N] [--iterations N] [--threshold X] [--share L] [--sweep] [--out FILE]
 //
-// --share L solves against an opponent that plays the standard computer in
-// share L of the rounds; --sweep prints that trade-off for several L. The
-// game figures are estimates from the round figures (five points each, the
-// loser of a round starts the next); the benchmark measures the real ones.
+// --seats, --iterations, --threshold and --share replace the shipped recipe
+// for that table size (all sizes without --seats); --sweep prints the
+// trade-off against the standard computer for several shares. The round
+// figures are exact for the policies given; the benchmark measures whole
+// games.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "solver.h"
 #include "strong_recipe.h"
@@ -38,22 +41,38 @@ double GameWin(double starting, double responding) {
   return (w[5][5][0] + w[5][5][1]) / 2;
 }
 
-void Report(const char* what, const TPolicy& pol, const TPolicy& standard) {
-  const TBestResponse br = BestResponse(pol);
-  const double vsStart = RoundWin(pol, standard);
-  const double vsResp = 1 - RoundWin(standard, pol);
-  std::printf(
-      "%-24s best response: rounds %.4f (starting %.4f, responding %.4f), games ~%.3f; "
-      "vs standard: rounds %.4f (%.4f, %.4f), games ~%.3f\n",
-      what, br.Average(), br.whenStarting, br.whenResponding,
-      GameWin(br.whenStarting, br.whenResponding), (vsStart + vsResp) / 2, vsStart, vsResp,
-      GameWin(vsStart, vsResp));
+double AverageLoss(const TPolicy& seat0, const TPolicy& others, int seats) {
+  std::vector<const TPolicy*> table(seats, &others);
+  table[0] = &seat0;
+  double sum = 0;
+  for (double x : RoundLoss(table)) sum += x / seats;
+  return sum;
+}
+
+// How a lone player fares against pol, by the exact response; and how pol
+// fares among standard computers.
+void Report(const char* what, int seats, const TPolicy& pol, const TPolicy& standard) {
+  const TExactResponse br = ExactResponse(pol, seats);
+  std::printf("%-22s %d seats: a lone player loses %.4f of rounds (fair %.4f)", what, seats,
+              br.AverageLoss(), 1.0 / seats);
+  if (seats == 2) {
+    const double starting = 1 - br.loseWhenOpening[0], responding = 1 - br.loseWhenOpening[1];
+    const double vsStart = RoundWin(pol, standard), vsResp = 1 - RoundWin(standard, pol);
+    std::printf(", games ~%.3f; vs standard: rounds %.4f, games ~%.3f",
+                GameWin(starting, responding), (vsStart + vsResp) / 2, GameWin(vsStart, vsResp));
+  } else {
+    std::printf("; among standard computers it loses %.4f", AverageLoss(pol, standard, seats));
+  }
+  std::printf("\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  TRecipe recipe = kShippedRecipe;
+  std::vector<TRecipe> recipes(std::begin(kShippedRecipes), std::end(kShippedRecipes));
+  int only = 0;
+  int iterations = 0;
+  double threshold = -1, share = -1;
   const char* out = nullptr;
   bool sweep = false;
   for (int i = 1; i < argc; ++i) {
@@ -65,43 +84,66 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (a == "--iterations") {
-      recipe.iterations = std::atoi(next());
+    if (a == "--seats") {
+      only = std::atoi(next());
+    } else if (a == "--iterations") {
+      iterations = std::atoi(next());
     } else if (a == "--threshold") {
-      recipe.threshold = std::atof(next());
+      threshold = std::atof(next());
     } else if (a == "--share") {
-      recipe.standardShare = std::atof(next());
+      share = std::atof(next());
     } else if (a == "--sweep") {
       sweep = true;
     } else if (a == "--out") {
       out = next();
     } else {
       std::fprintf(stderr,
-                   "usage: vorlik_solve [--iterations N] [--threshold X] [--share L] "
+                   "usage: vorlik_solve [--seats N] [--iterations N] [--threshold X] [--share L] "
                    "[--sweep] [--out FILE]\n");
       return 2;
     }
   }
-  const TPolicy standard = StandardPolicy();
-  Report("standard computer", standard, standard);
-  if (sweep) {
-    Report("best response to it", BestResponsePolicy(standard, nullptr, nullptr), standard);
-    for (double l : {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9}) {
-      char name[40];
-      std::snprintf(name, sizeof name, "share %.2f", l);
-      Report(name, Solve({recipe.iterations, recipe.threshold, l}), standard);
-    }
+  if (only != 0 && (only < kMinSeats || only > kMaxSeats)) {
+    std::fprintf(stderr, "--seats must be %d to %d\n", kMinSeats, kMaxSeats);
+    return 2;
   }
-  const TQuantised q = Quantise(Shipped(recipe), 1000);
-  Report("shipped (quantised)", FromQuantised(q), standard);
+  for (TRecipe& r : recipes) {
+    if (only != 0 && r.seats != only) continue;
+    if (iterations > 0) r.iterations = iterations;
+    if (threshold >= 0) r.threshold = threshold;
+    if (share >= 0) r.standardShare = share;
+  }
+  const TPolicy standard = StandardPolicy();
+  std::vector<TQuantised> tables;
+  for (const TRecipe& r : recipes) {
+    if (only != 0 && r.seats != only && !out) continue;
+    Report("standard computer", r.seats, standard, standard);
+    if (sweep) {
+      for (double l : {0.0, 0.03, 0.1, 0.2, 0.3, 0.4}) {
+        char name[40];
+        std::snprintf(name, sizeof name, "share %.2f", l);
+        Report(name, r.seats, Solve({r.seats, r.iterations, r.threshold, l, r.blind, r.tremble}),
+               standard);
+      }
+    }
+    tables.push_back(Quantise(Shipped(r), 1000));
+    Report("shipped (quantised)", r.seats, FromQuantised(tables.back()), standard);
+    std::fflush(stdout);
+  }
   if (out) {
-    char comment[240];
-    std::snprintf(comment, sizeof comment,
-                  "// Recipe: %d iterations, shares below %g dropped, the standard computer's "
-                  "policy taken for the opponent's in %g of the rounds.\n",
-                  recipe.iterations, recipe.threshold, recipe.standardShare);
+    std::string comment = "// Recipes, by table size:";
+    for (const TRecipe& r : recipes) {
+      char line[200];
+      std::snprintf(line, sizeof line,
+                    "\n// %d seats: %d iterations, shares below %g dropped, the standard "
+                    "computer's policy at the other seats in %g of the rounds, %g of their "
+                    "choices at random in the rest.",
+                    r.seats, r.iterations, r.threshold, r.standardShare, r.tremble);
+      comment += line;
+    }
+    comment += "\n";
     std::ofstream f(out);
-    f << TablesSource(q, comment);
+    f << TablesSource(tables, comment);
     if (!f) {
       std::fprintf(stderr, "cannot write %s\n", out);
       return 1;

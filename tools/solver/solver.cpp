@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
+// One round at a table of two to four seats: the round's values and reach by
+// dynamic programming over the calls, CFR+ on them, and the best response.
 #include "solver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <sstream>
 
 namespace vorlik::solver {
@@ -11,12 +15,19 @@ namespace vorlik::solver {
 namespace {
 
 constexpr int S = kSide;
+constexpr int S3 = S * S * S;
 
 int Idx2(int p, int c) {
   return p * S + c;
 }
-int Idx3(int a, int b, int c) {
-  return (a * S + b) * S + c;
+int Idx3(int a, int p, int c) {
+  return (a * S + p) * S + c;
+}
+
+// The calls that may have come before p in a round whose standing call, over
+// p, is still to come: none if p opened it, else any rank below p or none.
+int LastBefore(int p) {
+  return p == 0 ? 0 : p - 1;
 }
 
 }  // namespace
@@ -30,8 +41,9 @@ bool IsCallerState(int p, int c) {
   return (p == 0 && c == 0) || (p >= 0 && p < c && c < kRanks);
 }
 
-bool IsResponderState(int p, int c) {
-  return p >= 0 && p < c && c >= 1 && c <= kRanks;
+bool IsResponderState(int a, int p, int c) {
+  if (c < 1 || c > kRanks || p < 0 || p >= c) return false;
+  return p == 0 ? a == 0 : (a >= 0 && a < p);
 }
 
 TPolicy StandardPolicy() {
@@ -43,9 +55,12 @@ TPolicy StandardPolicy() {
     static const int kOf20[15] = {0, 0, 0, 0, 1, 1, 2, 3, 5, 5, 6, 7, 9, 11, 14};
     return kOf20[c] / 20.0;
   };
+  for (int a = 0; a < S; ++a)
+    for (int p = 0; p < S; ++p)
+      for (int c = 0; c < S; ++c)
+        if (IsResponderState(a, p, c)) pol.Doubt(a, p, c) = doubt(c);
   for (int p = 0; p < S; ++p)
     for (int c = 0; c < S; ++c) {
-      if (IsResponderState(p, c)) pol.Challenge(p, c) = doubt(c);
       if (!IsCallerState(p, c)) continue;
       for (int t = 1; t <= kRanks; ++t) {
         auto add = [&](int r, double w) { pol.Call(p, c, t, r) += w; };
@@ -78,10 +93,6 @@ void Match(const double* regret, double* out, int n) {
   for (int i = 0; i < n; ++i) out[i] = sum > 0 ? std::max(regret[i], 0.0) / sum : 1.0 / n;
 }
 
-}  // namespace
-
-namespace {
-
 // Drops shares below threshold from a distribution and scales the rest up.
 void Trim(double* share, int n, double threshold) {
   double sum = 0;
@@ -96,26 +107,49 @@ void Trim(double* share, int n, double threshold) {
   for (int i = 0; i < n; ++i) share[i] /= kept;
 }
 
-}  // namespace
+// The learner's regrets and running average. Facing (a, p, c) a seat has
+// kActs slots: doubt, throw, and a blind raise to r at slot 1 + r.
+constexpr int kActs = S + 1;
+constexpr int kThrowSlot = 1;
 
-namespace {
-
-// One seat's regrets and running average.
 struct TLearner {
+  explicit TLearner(bool mayRaiseBlind) : blind(mayRaiseBlind) {}
+  bool blind;
   TPolicy cur;
-  std::vector<double> regDoubt = std::vector<double>(S * S * 2, 0.0);
-  std::vector<double> avgDoubt = std::vector<double>(S * S * 2, 0.0);
-  std::vector<double> regCall = std::vector<double>(S * S * S * S, 0.0);
-  std::vector<double> avgCall = std::vector<double>(S * S * S * S, 0.0);
+  std::vector<double> regAct = std::vector<double>(S3 * kActs, 0.0);
+  std::vector<double> avgAct = std::vector<double>(S3 * kActs, 0.0);
+  std::vector<double> regCall = std::vector<double>(S3 * S, 0.0);
+  std::vector<double> avgCall = std::vector<double>(S3 * S, 0.0);
+
+  // The slots in use facing c: doubt, throw and, if blind, the raises over c.
+  int Slots(int c) const { return blind ? 2 + kRanks - c : 2; }
+
+  void SetActs(int a, int p, int c, const double* share) {
+    cur.Doubt(a, p, c) = share[0];
+    for (int r = c + 1; r <= kRanks; ++r) cur.Blind(a, p, c, r) = blind ? share[1 + r] : 0.0;
+  }
 
   void Current() {
+    for (int a = 0; a < S; ++a)
+      for (int p = 0; p < S; ++p)
+        for (int c = 0; c < S; ++c) {
+          if (!IsResponderState(a, p, c)) continue;
+          double out[kActs] = {1};
+          if (c < kRanks) {
+            double* reg = &regAct[Idx3(a, p, c) * kActs];
+            double packed[kActs], shares[kActs];
+            packed[0] = reg[0];
+            packed[1] = reg[kThrowSlot];
+            for (int r = c + 1; r <= kRanks; ++r) packed[2 + r - c - 1] = reg[1 + r];
+            Match(packed, shares, Slots(c));
+            out[0] = shares[0];
+            out[kThrowSlot] = shares[1];
+            for (int r = c + 1; blind && r <= kRanks; ++r) out[1 + r] = shares[2 + r - c - 1];
+          }
+          SetActs(a, p, c, out);
+        }
     for (int p = 0; p < S; ++p)
       for (int c = 0; c < S; ++c) {
-        if (IsResponderState(p, c)) {
-          double out[2] = {1, 0};
-          if (c < kRanks) Match(&regDoubt[Idx2(p, c) * 2], out, 2);
-          cur.Challenge(p, c) = out[0];
-        }
         if (!IsCallerState(p, c)) continue;
         for (int t = 1; t <= kRanks; ++t) {
           const int base = Idx3(p, c, t) * S;
@@ -127,15 +161,25 @@ struct TLearner {
   // The average policy; a state never reached keeps the last current policy.
   TPolicy Average(double threshold) const {
     TPolicy out = cur;
+    for (int a = 0; a < S; ++a)
+      for (int p = 0; p < S; ++p)
+        for (int c = 1; c < kRanks; ++c) {
+          if (!IsResponderState(a, p, c)) continue;
+          const double* avg = &avgAct[Idx3(a, p, c) * kActs];
+          double packed[kActs];
+          packed[0] = avg[0];
+          packed[1] = avg[kThrowSlot];
+          for (int r = c + 1; r <= kRanks; ++r) packed[2 + r - c - 1] = avg[1 + r];
+          double sum = 0;
+          for (int k = 0; k < Slots(c); ++k) sum += packed[k];
+          if (sum <= 0) continue;
+          Trim(packed, Slots(c), threshold);
+          out.Doubt(a, p, c) = packed[0];
+          for (int r = c + 1; r <= kRanks; ++r)
+            out.Blind(a, p, c, r) = blind ? packed[2 + r - c - 1] : 0;
+        }
     for (int p = 0; p < S; ++p)
       for (int c = 0; c < S; ++c) {
-        if (IsResponderState(p, c) && c < kRanks) {
-          double share[2] = {avgDoubt[Idx2(p, c) * 2], avgDoubt[Idx2(p, c) * 2 + 1]};
-          if (share[0] + share[1] > 0) {
-            Trim(share, 2, threshold);
-            out.Challenge(p, c) = share[0];
-          }
-        }
         if (!IsCallerState(p, c)) continue;
         for (int t = 1; t <= kRanks; ++t) {
           const int base = Idx3(p, c, t) * S;
@@ -148,163 +192,321 @@ struct TLearner {
       }
     return out;
   }
+
+  void FloorRegrets() {
+    for (double& r : regAct) r = std::max(r, 0.0);
+    for (double& r : regCall) r = std::max(r, 0.0);
+  }
 };
 
-// Two seats, 0 and 1, each playing its own policy; each starts half the rounds.
-// V[x], T[x]: values for seat x as the mover (see TValues). m1[x], m2[x]: at
-// the states where x moves, chance times the other seat's choices, and chance
-// times x's own earlier choices, summed over the histories that end there.
-struct TWorld {
-  std::vector<double> V[2] = {std::vector<double>(S * S * S), std::vector<double>(S* S* S)};
-  std::vector<double> T[2] = {std::vector<double>(S * S), std::vector<double>(S* S)};
-  std::vector<double> m1[2] = {std::vector<double>(S * S * S), std::vector<double>(S* S* S)};
-  std::vector<double> m2[2] = {std::vector<double>(S * S * S), std::vector<double>(S* S* S)};
+// One round of n seats, seat j playing *pol[j], each seat opening one round
+// in n. Seats are counted from the learner, seat 0. The dice on the table
+// are the rank t of the last throw.
+struct TRound {
+  explicit TRound(int seats)
+      : n(seats), V(n * S3 * S, 0.0), T(n * S * S, 0.0), R(n * S3 * S, 0.0), F(n * S3, 0.0) {}
 
-  void Play(const TPolicy* pol[2]) {
+  int n;
+  // Whether seat 0 may raise without throwing; if not, no history has it do so.
+  bool ownBlind = true;
+  // V: seat 0's chance of losing the point when seat j faces (a, p, c) over dice t.
+  std::vector<double> V;
+  // T: the same once seat j, at (p, c), throws.
+  std::vector<double> T;
+  // R: chance times every choice but seat 0's, summed over the histories
+  // that reach seat j facing (a, p, c) over dice t. F: chance times seat 0's
+  // choices, summed over the same histories and the dice.
+  std::vector<double> R;
+  std::vector<double> F;
+
+  double& v(int j, int i3, int t) { return V[(j * S3 + i3) * S + t]; }
+  double& tv(int j, int p, int c) { return T[j * S * S + Idx2(p, c)]; }
+  double& r(int j, int i3, int t) { return R[(j * S3 + i3) * S + t]; }
+  double& f(int j, int i3) { return F[j * S3 + i3]; }
+  int Next(int j) const { return j + 1 == n ? 0 : j + 1; }
+
+  // Seat j's value of throwing at (p, c) and calling as its policy says.
+  double ThrowValue(const TPolicy& pol, int j, int p, int c) {
+    double sum = 0;
+    const int next = Next(j);
+    for (int t = 1; t <= kRanks; ++t) {
+      double s = 0;
+      for (int q = c + 1; q <= kRanks; ++q) {
+        const double w = pol.Call(p, c, t, q);
+        if (w > 0) s += w * v(next, Idx3(p, c, q), t);
+      }
+      sum += ThrowChance(t) * s;
+    }
+    return sum;
+  }
+
+  void Values(const TPolicy* const* pol) {
     for (int c = kRanks; c >= 1; --c)
       for (int p = 0; p < c; ++p)
-        for (int x = 0; x < 2; ++x) {
-          double throwValue = 0;
-          for (int t = 1; c < kRanks && t <= kRanks; ++t) {
-            double sum = 0;
-            for (int r = c + 1; r <= kRanks; ++r) {
-              const double s = pol[x]->Call(p, c, t, r);
-              if (s > 0) sum += s * (1 - V[1 - x][Idx3(c, r, t)]);
+        for (int j = 0; j < n; ++j) {
+          const double tvalue = c < kRanks ? ThrowValue(*pol[j], j, p, c) : 0.0;
+          tv(j, p, c) = tvalue;
+          const int caller = j == 0 ? n - 1 : j - 1;
+          const int next = Next(j);
+          for (int a = 0; a <= LastBefore(p); ++a) {
+            const int i3 = Idx3(a, p, c);
+            const double rho = c == kRanks ? 1.0 : pol[j]->Doubt(a, p, c);
+            const double go = c == kRanks ? 0.0 : pol[j]->Throws(a, p, c);
+            for (int t = 1; t <= kRanks; ++t) {
+              const int loser = t >= c ? j : caller;
+              double x = rho * (loser == 0 ? 1.0 : 0.0) + go * tvalue;
+              for (int q = c + 1; q <= kRanks; ++q) {
+                const double b = pol[j]->Blind(a, p, c, q);
+                if (b > 0) x += b * v(next, Idx3(p, c, q), t);
+              }
+              v(j, i3, t) = x;
             }
-            throwValue += ThrowChance(t) * sum;
           }
-          T[x][Idx2(p, c)] = throwValue;
-          const double rho = c == kRanks ? 1.0 : pol[x]->Challenge(p, c);
-          for (int t = 1; t <= kRanks; ++t)
-            V[x][Idx3(p, c, t)] = rho * (t < c ? 1.0 : 0.0) + (1 - rho) * throwValue;
         }
-    for (int x = 0; x < 2; ++x) {
-      std::fill(m1[x].begin(), m1[x].end(), 0.0);
-      std::fill(m2[x].begin(), m2[x].end(), 0.0);
+    for (int j = 0; j < n; ++j) tv(j, 0, 0) = ThrowValue(*pol[j], j, 0, 0);
+  }
+
+  // Spreads the reach of seat j throwing at (p, c) over the calls it makes.
+  void Spread(const TPolicy& pol, int j, int p, int c, double reachR, double reachF) {
+    const int next = Next(j);
+    for (int t = 1; t <= kRanks; ++t) {
+      const double chance = ThrowChance(t);
+      for (int q = c + 1; q <= kRanks; ++q) {
+        const double w = pol.Call(p, c, t, q);
+        const int i3 = Idx3(p, c, q);
+        r(next, i3, t) += reachR * chance * (j == 0 ? 1.0 : w);
+        f(next, i3) += reachF * chance * (j == 0 ? w : 1.0);
+      }
     }
-    for (int x = 0; x < 2; ++x)
-      for (int t = 1; t <= kRanks; ++t)
-        for (int r = 1; r <= kRanks; ++r) {
-          m1[1 - x][Idx3(0, r, t)] += 0.5 * ThrowChance(t) * pol[x]->Call(0, 0, t, r);
-          m2[1 - x][Idx3(0, r, t)] += 0.5 * ThrowChance(t);
-        }
+  }
+
+  void Reach(const TPolicy* const* pol) {
+    std::fill(R.begin(), R.end(), 0.0);
+    std::fill(F.begin(), F.end(), 0.0);
+    for (int j = 0; j < n; ++j) Spread(*pol[j], j, 0, 0, 1.0 / n, 1.0 / n);
     for (int c = 1; c < kRanks; ++c)
       for (int p = 0; p < c; ++p)
-        for (int x = 0; x < 2; ++x) {
-          double s1 = 0, s2 = 0;
-          for (int t = 1; t <= kRanks; ++t) {
-            s1 += m1[x][Idx3(p, c, t)];
-            s2 += m2[x][Idx3(p, c, t)];
-          }
-          const double own = s2 * (1 - pol[x]->Challenge(p, c));
-          for (int t = 1; t <= kRanks; ++t)
-            for (int r = c + 1; r <= kRanks; ++r) {
-              m1[1 - x][Idx3(c, r, t)] += own * ThrowChance(t) * pol[x]->Call(p, c, t, r);
-              m2[1 - x][Idx3(c, r, t)] += s1 * ThrowChance(t);
+        for (int j = 0; j < n; ++j) {
+          const int next = Next(j);
+          double reachR = 0, reachF = 0;
+          for (int a = 0; a <= LastBefore(p); ++a) {
+            const int i3 = Idx3(a, p, c);
+            const double go = pol[j]->Throws(a, p, c);
+            double sum = 0;
+            for (int t = 1; t <= kRanks; ++t) sum += r(j, i3, t);
+            reachR += sum * (j == 0 ? 1.0 : go);
+            reachF += f(j, i3) * (j == 0 ? go : 1.0);
+            for (int q = c + 1; q <= kRanks; ++q) {
+              const double b = pol[j]->Blind(a, p, c, q);
+              if (j == 0 ? !ownBlind : b <= 0) continue;
+              const int to = Idx3(p, c, q);
+              for (int t = 1; t <= kRanks; ++t) r(next, to, t) += r(j, i3, t) * (j == 0 ? 1.0 : b);
+              f(next, to) += f(j, i3) * (j == 0 ? b : 1.0);
             }
+          }
+          if (reachR > 0 || reachF > 0) Spread(*pol[j], j, p, c, reachR, reachF);
         }
   }
 
-  // Adds seat x's regrets, scaled by share, and its average weighted by weight.
-  void Learn(int x, TLearner& l, double share, double weight) const {
+  // Adds seat 0's regrets, scaled by share, and its average, weighted by weight.
+  void Learn(TLearner& l, double share, double weight) {
     const TPolicy& cur = l.cur;
+    for (int c = 1; c < kRanks; ++c)
+      for (int p = 0; p < c; ++p)
+        for (int a = 0; a <= LastBefore(p); ++a) {
+          const int i3 = Idx3(a, p, c);
+          double u[kActs] = {};
+          double reach = 0;
+          for (int t = 1; t <= kRanks; ++t) {
+            reach += r(0, i3, t);
+            if (t >= c) u[0] -= r(0, i3, t);  // the call holds: the doubter loses
+          }
+          u[kThrowSlot] = -reach * tv(0, p, c);
+          double mean = cur.Doubt(a, p, c) * u[0] + cur.Throws(a, p, c) * u[kThrowSlot];
+          for (int q = c + 1; l.blind && q <= kRanks; ++q) {
+            for (int t = 1; t <= kRanks; ++t) u[1 + q] -= r(0, i3, t) * v(1, Idx3(p, c, q), t);
+            mean += cur.Blind(a, p, c, q) * u[1 + q];
+          }
+          double* reg = &l.regAct[i3 * kActs];
+          double* avg = &l.avgAct[i3 * kActs];
+          const double own = weight * share * f(0, i3);
+          reg[0] += share * (u[0] - mean);
+          reg[kThrowSlot] += share * (u[kThrowSlot] - mean);
+          avg[0] += own * cur.Doubt(a, p, c);
+          avg[kThrowSlot] += own * cur.Throws(a, p, c);
+          for (int q = c + 1; l.blind && q <= kRanks; ++q) {
+            reg[1 + q] += share * (u[1 + q] - mean);
+            avg[1 + q] += own * cur.Blind(a, p, c, q);
+          }
+        }
     for (int p = 0; p < S; ++p)
       for (int c = 0; c < S; ++c) {
-        double s1 = 0.5, own = 0.5;  // the start: half the rounds, no one has chosen yet
-        if (IsResponderState(p, c)) {
-          s1 = 0;
-          double s2 = 0, rc = 0, rt = 0;
-          const double rho = cur.Challenge(p, c);
-          const double Tv = T[x][Idx2(p, c)];
-          for (int t = 1; t <= kRanks; ++t) {
-            const double w = m1[x][Idx3(p, c, t)];
-            const double won = t < c ? 1.0 : 0.0;
-            s1 += w;
-            s2 += m2[x][Idx3(p, c, t)];
-            rc += w * (1 - rho) * (won - Tv);
-            rt += w * rho * (Tv - won);
-          }
-          double* reg = &l.regDoubt[Idx2(p, c) * 2];
-          reg[0] += share * rc;
-          reg[1] += share * rt;
-          l.avgDoubt[Idx2(p, c) * 2] += weight * share * s2 * rho;
-          l.avgDoubt[Idx2(p, c) * 2 + 1] += weight * share * s2 * (1 - rho);
-          own = s2 * (1 - rho);
-        }
         if (!IsCallerState(p, c)) continue;
+        double reachR = 1.0 / n, reachF = 1.0 / n;
+        if (c > 0) {
+          reachR = reachF = 0;
+          for (int a = 0; a <= LastBefore(p); ++a) {
+            const int i3 = Idx3(a, p, c);
+            for (int t = 1; t <= kRanks; ++t) reachR += r(0, i3, t);
+            reachF += f(0, i3) * cur.Throws(a, p, c);
+          }
+        }
         for (int t = 1; t <= kRanks; ++t) {
-          const double w = share * s1 * ThrowChance(t);
+          const double w = share * reachR * ThrowChance(t);
           const int base = Idx3(p, c, t) * S;
+          double u[S] = {};
           double mean = 0;
-          for (int r = c + 1; r <= kRanks; ++r)
-            mean += cur.call[base + r] * (1 - V[1 - x][Idx3(c, r, t)]);
-          for (int r = c + 1; r <= kRanks; ++r) {
-            l.regCall[base + r] += w * (1 - V[1 - x][Idx3(c, r, t)] - mean);
-            l.avgCall[base + r] += weight * share * own * ThrowChance(t) * cur.call[base + r];
+          for (int q = c + 1; q <= kRanks; ++q) {
+            u[q] = -v(1, Idx3(p, c, q), t);
+            mean += cur.call[base + q] * u[q];
+          }
+          for (int q = c + 1; q <= kRanks; ++q) {
+            l.regCall[base + q] += w * (u[q] - mean);
+            l.avgCall[base + q] += weight * share * reachF * ThrowChance(t) * cur.call[base + q];
           }
         }
       }
   }
 };
 
-void FloorRegrets(TLearner& l) {
-  for (double& r : l.regDoubt) r = std::max(r, 0.0);
-  for (double& r : l.regCall) r = std::max(r, 0.0);
+}  // namespace
+
+double TPolicy::Throws(int a, int p, int c) const {
+  if (c >= kRanks) return 0;
+  double go = 1 - Doubt(a, p, c);
+  for (int r = c + 1; r <= kRanks; ++r) go -= Blind(a, p, c, r);
+  return std::max(go, 0.0);
+}
+
+namespace {
+
+// out = (1 - share) pol + share at random: facing a call, doubt, throw and
+// (if blind) each raise alike; after a throw, each call alike.
+void Tremble(const TPolicy& pol, double share, bool blind, TPolicy& out) {
+  out = pol;
+  for (int a = 0; a < S; ++a)
+    for (int p = 0; p < S; ++p)
+      for (int c = 1; c < kRanks; ++c) {
+        if (!IsResponderState(a, p, c)) continue;
+        const double each = share / (blind ? 2 + kRanks - c : 2);
+        out.Doubt(a, p, c) = (1 - share) * pol.Doubt(a, p, c) + each;
+        for (int r = c + 1; blind && r <= kRanks; ++r)
+          out.Blind(a, p, c, r) = (1 - share) * pol.Blind(a, p, c, r) + each;
+      }
+  for (int p = 0; p < S; ++p)
+    for (int c = 0; c < S; ++c) {
+      if (!IsCallerState(p, c)) continue;
+      for (int t = 1; t <= kRanks; ++t)
+        for (int r = c + 1; r <= kRanks; ++r)
+          out.Call(p, c, t, r) = (1 - share) * pol.Call(p, c, t, r) + share / (kRanks - c);
+    }
 }
 
 }  // namespace
 
 TPolicy Solve(const TSolveOptions& options) {
-  // Seat 0 learns against an opponent that plays the standard computer's
-  // policy in a share of the rounds and, in the rest, a second learner: with
-  // share 0 this is plain self-play, towards an equilibrium.
+  const int n = std::clamp(options.seats, kMinSeats, kMaxSeats);
   const TPolicy standard = StandardPolicy();
   const double model = options.standardShare;
-  TLearner strong, free;
-  TWorld world;
+  TLearner learner(options.blind);
+  TRound round(n);
+  round.ownBlind = options.blind;
+  TPolicy trembled;
   for (int it = 1; it <= options.iterations; ++it) {
-    strong.Current();
-    free.Current();
+    learner.Current();
     const double weight = it;
-    if (model > 0) {
-      const TPolicy* pol[2] = {&strong.cur, &standard};
-      world.Play(pol);
-      world.Learn(0, strong, model, weight);
-    }
+    const TPolicy* pol[kMaxSeats];
     if (model < 1) {
-      const TPolicy* pol[2] = {&strong.cur, &free.cur};
-      world.Play(pol);
-      world.Learn(0, strong, 1 - model, weight);
-      world.Learn(1, free, 1 - model, weight);
+      pol[0] = &learner.cur;
+      if (options.tremble > 0) Tremble(learner.cur, options.tremble, options.blind, trembled);
+      for (int j = 1; j < n; ++j) pol[j] = options.tremble > 0 ? &trembled : &learner.cur;
+      round.Values(pol);
+      round.Reach(pol);
+      round.Learn(learner, 1 - model, weight);
     }
-    FloorRegrets(strong);
-    FloorRegrets(free);
+    if (model > 0) {
+      pol[0] = &learner.cur;
+      for (int j = 1; j < n; ++j) pol[j] = &standard;
+      round.Values(pol);
+      round.Reach(pol);
+      round.Learn(learner, model, weight);
+    }
+    learner.FloorRegrets();
   }
-  return strong.Average(options.threshold);
+  return learner.Average(options.threshold);
 }
 
-namespace {
+TPolicy LearnedResponse(const TPolicy& others, int seats, int iterations, bool blind) {
+  const int n = std::clamp(seats, kMinSeats, kMaxSeats);
+  TLearner learner(blind);
+  TRound round(n);
+  round.ownBlind = blind;
+  const TPolicy* pol[kMaxSeats];
+  for (int j = 1; j < n; ++j) pol[j] = &others;
+  pol[0] = &learner.cur;
+  for (int it = 1; it <= iterations; ++it) {
+    learner.Current();
+    round.Values(pol);
+    round.Reach(pol);
+    round.Learn(learner, 1, it);
+    learner.FloorRegrets();
+  }
+  return learner.Average(0);
+}
 
-struct TResponse {
+std::vector<double> RoundLoss(const std::vector<const TPolicy*>& policies) {
+  const int n = static_cast<int>(policies.size());
+  TRound round(n);
+  round.Values(policies.data());
+  std::vector<double> out(n);
+  for (int j = 0; j < n; ++j) out[j] = round.tv(j, 0, 0);
+  return out;
+}
+
+double RoundWin(const TPolicy& first, const TPolicy& second) {
+  return 1 - RoundLoss({&first, &second})[0];
+}
+
+double TBestResponse::AverageLoss() const {
+  double sum = 0;
+  for (double x : loseWhenOpening) sum += x;
+  return loseWhenOpening.empty() ? 0 : sum / static_cast<double>(loseWhenOpening.size());
+}
+
+TBestResponse BestResponse(const TPolicy& pol, int seats, bool blind) {
+  const int n = std::clamp(seats, kMinSeats, kMaxSeats);
   TBestResponse br;
-  std::vector<double> W = std::vector<double>(S * S * S, 0.0);
-};
-
-TResponse Respond(const TPolicy& pol, bool blind) {
-  TResponse out;
-  TBestResponse& br = out.br;
-  std::vector<double>& W = out.W;  // [a][b][cur]: facing cur from the policy's state (a, b)
-  // C[c][r]: the seat's chance after calling r over c once the policy throws
-  // instead of doubting; Q(c, r, t) = rho [t >= r] + (1 - rho) C.
-  std::vector<double> C(S * S, 0.0);
-  auto rhoOf = [&](int c, int r) { return r == kRanks ? 1.0 : pol.Challenge(c, r); };
-  auto bestCall = [&](int c, int t, double* value) {
-    int best = c + 1;
-    double bestValue = -1;
-    for (int r = c + 1; r <= kRanks; ++r) {
-      const double rho = rhoOf(c, r);
-      const double q = rho * (t >= r ? 1.0 : 0.0) + (1 - rho) * C[Idx2(c, r)];
-      if (q > bestValue + 1e-12) {
+  br.seats = n;
+  // W: seat 0's least chance of losing when it faces (a, b, cur).
+  // K[j]: its chance of losing once seat j (1..n-1) has not doubted at (p, c) and throws.
+  std::vector<double> W(S3, 0.0);
+  std::vector<std::vector<double>> K(n, std::vector<double>(S * S, 0.0));
+  auto rhoOf = [&](int a, int p, int c) { return c == kRanks ? 1.0 : pol.Doubt(a, p, c); };
+  // Seat j + 1 (or seat 0 again) facing r over c over p, r called by seat j.
+  auto after = [&](int j, int p, int c, int r) {
+    if (j + 1 == n) return W[Idx3(p, c, r)];
+    return (1 - rhoOf(p, c, r)) * K[j + 1][Idx2(c, r)];
+  };
+  auto throwing = [&](int j, int p, int c) {
+    double sum = 0;
+    for (int t = 1; t <= kRanks; ++t)
+      for (int r = c + 1; r <= kRanks; ++r) {
+        const double w = pol.Call(p, c, t, r);
+        if (w > 0) sum += ThrowChance(t) * w * after(j, p, c, r);
+      }
+    return sum;
+  };
+  // Seat 0 has called r over cur (over b); holds: whether the dice hold it.
+  auto called = [&](int b, int cur, int r, bool holds) {
+    const double rho = rhoOf(b, cur, r);
+    return rho * (holds ? 0.0 : 1.0) + (1 - rho) * (r < kRanks ? K[1][Idx2(cur, r)] : 0.0);
+  };
+  auto bestCall = [&](int b, int cur, int t, double* value) {
+    int best = cur + 1;
+    double bestValue = 2;
+    for (int r = cur + 1; r <= kRanks; ++r) {
+      const double q = called(b, cur, r, t >= r);
+      if (q < bestValue - 1e-12) {
         bestValue = q;
         best = r;
       }
@@ -312,151 +514,324 @@ TResponse Respond(const TPolicy& pol, bool blind) {
     *value = bestValue;
     return best;
   };
-  // The policy's caller states (a, b), by falling b; the start (0, 0) last.
-  for (int b = kRanks - 1; b >= 0; --b)
-    for (int a = 0; a < (b == 0 ? 1 : b); ++a) {
-      for (int cur = b + 1; cur <= kRanks; ++cur) {
+  for (int c = kRanks; c >= 1; --c)
+    for (int p = 0; p < c; ++p) {
+      for (int j = n - 1; j >= 1 && c < kRanks; --j) K[j][Idx2(p, c)] = throwing(j, p, c);
+      double throwValue = 0;
+      for (int t = 1; c < kRanks && t <= kRanks; ++t) {
+        double q;
+        br.call[Idx3(p, c, t)] = bestCall(p, c, t, &q);
+        throwValue += ThrowChance(t) * q;
+      }
+      for (int a = 0; a <= LastBefore(p); ++a) {
+        // What the seat before, at (a, p), threw when it called c.
         double belief[S] = {};
         double z = 0;
         for (int t = 1; t <= kRanks; ++t) {
-          belief[t] = ThrowChance(t) * pol.Call(a, b, t, cur);
+          belief[t] = ThrowChance(t) * pol.Call(a, p, t, c);
           z += belief[t];
         }
         for (int t = 1; t <= kRanks; ++t) belief[t] = z > 0 ? belief[t] / z : ThrowChance(t);
         double best = 0;
-        for (int t = 1; t < cur; ++t) best += belief[t];
+        for (int t = c; t <= kRanks; ++t) best += belief[t];
         int act = -1;
-        if (cur < kRanks) {
-          double throwValue = 0;
-          for (int t = 1; t <= kRanks; ++t) {
-            double q;
-            br.call[Idx2(cur, t)] = bestCall(cur, t, &q);
-            throwValue += ThrowChance(t) * q;
-          }
-          if (throwValue > best + 1e-12) {
+        if (c < kRanks) {
+          if (throwValue < best - 1e-12) {
             best = throwValue;
             act = 0;
           }
-          for (int r = cur + 1; blind && r <= kRanks; ++r) {
+          for (int r = c + 1; blind && r <= kRanks; ++r) {
             double holds = 0;
             for (int t = r; t <= kRanks; ++t) holds += belief[t];
-            const double rho = rhoOf(cur, r);
-            const double q = rho * holds + (1 - rho) * C[Idx2(cur, r)];
-            if (q > best + 1e-12) {
+            const double q = holds * called(p, c, r, true) + (1 - holds) * called(p, c, r, false);
+            if (q < best - 1e-12) {
               best = q;
               act = r;
             }
           }
         }
-        W[Idx3(a, b, cur)] = best;
-        br.act[Idx3(a, b, cur)] = act;
-      }
-      // Now every W(a, b, .) is known: the seat's chance after calling b over a
-      // once the policy, at (a, b), throws and calls.
-      if (b >= 1) {
-        double cont = 0;
-        for (int t = 1; t <= kRanks; ++t)
-          for (int r2 = b + 1; r2 <= kRanks; ++r2)
-            cont += ThrowChance(t) * pol.Call(a, b, t, r2) * W[Idx3(a, b, r2)];
-        C[Idx2(a, b)] = cont;
+        W[Idx3(a, p, c)] = best;
+        br.act[Idx3(a, p, c)] = act;
       }
     }
-  double starting = 0;
+  br.loseWhenOpening.assign(n, 0.0);
   for (int t = 1; t <= kRanks; ++t) {
     double q;
-    br.call[Idx2(0, t)] = bestCall(0, t, &q);
-    starting += ThrowChance(t) * q;
+    br.call[Idx3(0, 0, t)] = bestCall(0, 0, t, &q);
+    br.loseWhenOpening[0] += ThrowChance(t) * q;
   }
-  double responding = 0;
-  for (int t = 1; t <= kRanks; ++t)
-    for (int r = 1; r <= kRanks; ++r)
-      responding += ThrowChance(t) * pol.Call(0, 0, t, r) * W[Idx3(0, 0, r)];
-  br.whenStarting = starting;
-  br.whenResponding = responding;
-  return out;
+  for (int j = n - 1; j >= 1; --j) {
+    K[j][Idx2(0, 0)] = throwing(j, 0, 0);
+    br.loseWhenOpening[j] = K[j][Idx2(0, 0)];
+  }
+  return br;
+}
+
+namespace {
+
+// Dense numbers for the states (a, p, c) a seat can face, and for throws:
+// another seat's throw is numbered by the state (p, c, r) it made, seat 0's
+// own throw t comes after them.
+struct TStates {
+  std::vector<int> id = std::vector<int>(S3, -1);
+  int count = 0;
+  TStates() {
+    for (int a = 0; a < S; ++a)
+      for (int p = 0; p < S; ++p)
+        for (int c = 0; c < S; ++c)
+          if (IsResponderState(a, p, c)) id[Idx3(a, p, c)] = count++;
+  }
+};
+const TStates& States() {
+  static const TStates states;
+  return states;
 }
 
 }  // namespace
 
-TBestResponse BestResponse(const TPolicy& policy) {
-  return Respond(policy, true).br;
+int TExactResponse::Thrown(int p, int c, int r) {
+  return States().id[Idx3(p, c, r)];
+}
+int TExactResponse::Own(int t) {
+  return States().count + t - 1;
+}
+double TExactResponse::AverageLoss() const {
+  double sum = 0;
+  for (double x : loseWhenOpening) sum += x;
+  return loseWhenOpening.empty() ? 0 : sum / static_cast<double>(loseWhenOpening.size());
+}
+int TExactResponse::Act(int a, int p, int c, int e) const {
+  const TStates& st = States();
+  const int i = st.id[Idx3(a, p, c)];
+  if (i < 0 || e < 0 || e >= st.count + kRanks) return -1;
+  return act[static_cast<std::size_t>(i) * (st.count + kRanks) + e];
 }
 
-TPolicy BestResponsePolicy(const TPolicy& policy, double* whenStarting, double* whenResponding) {
-  const TBestResponse br = Respond(policy, false).br;
-  if (whenStarting) *whenStarting = br.whenStarting;
-  if (whenResponding) *whenResponding = br.whenResponding;
+TExactResponse ExactResponse(const TPolicy& pol, int seats) {
+  std::vector<double> cost(std::clamp(seats, kMinSeats, kMaxSeats), 0.0);
+  cost[0] = 1;
+  return ExactResponse(pol, seats, cost);
+}
+
+TExactResponse ExactResponse(const TPolicy& pol, int seats, const std::vector<double>& cost) {
+  const int n = std::clamp(seats, kMinSeats, kMaxSeats);
+  const TStates& st = States();
+  const int events = st.count + kRanks;
+  TExactResponse out;
+  out.seats = n;
+  out.act.assign(static_cast<std::size_t>(st.count) * events, -1);
+  // holds[e * S + x]: chance that the dice of throw e rank at least x.
+  std::vector<double> holds(static_cast<std::size_t>(events) * S, 0.0);
+  for (int p = 0; p < S; ++p)
+    for (int c = 0; c < S; ++c)
+      for (int r = 1; r <= kRanks; ++r) {
+        const int e = st.id[Idx3(p, c, r)];
+        if (e < 0 || !IsCallerState(p, c)) continue;
+        double belief[S] = {};
+        double z = 0;
+        for (int t = 1; t <= kRanks; ++t) z += belief[t] = ThrowChance(t) * pol.Call(p, c, t, r);
+        for (int t = 1; t <= kRanks; ++t) belief[t] = z > 0 ? belief[t] / z : ThrowChance(t);
+        double tail = 0;
+        for (int x = kRanks; x >= 1; --x) holds[e * S + x] = tail += belief[x];
+      }
+  for (int t = 1; t <= kRanks; ++t)
+    for (int x = 1; x <= t; ++x) holds[TExactResponse::Own(t) * S + x] = 1;
+  // V[j]: seat 0's least chance of losing when seat j faces state i over throw e.
+  std::vector<std::vector<float>> V(
+      n, std::vector<float>(static_cast<std::size_t>(st.count) * events, 0));
+  auto at = [&](int i, int e) { return static_cast<std::size_t>(i) * events + e; };
+  // Seat j (0 for seat 0) throwing at (p, c): seat 0's chance then.
+  std::vector<std::vector<double>> throwing(n, std::vector<double>(S * S, 0.0));
+  auto throwValue = [&](int j, int p, int c) {
+    const int next = j + 1 == n ? 0 : j + 1;
+    double sum = 0;
+    for (int t = 1; t <= kRanks; ++t) {
+      if (j == 0) {
+        double best = 2;
+        int bestRank = c + 1;
+        for (int r = c + 1; r <= kRanks; ++r) {
+          const double v = V[next][at(st.id[Idx3(p, c, r)], TExactResponse::Own(t))];
+          if (v < best - 1e-12) best = v, bestRank = r;
+        }
+        out.call[Idx3(p, c, t)] = bestRank;
+        sum += ThrowChance(t) * best;
+      } else {
+        for (int r = c + 1; r <= kRanks; ++r) {
+          const double w = pol.Call(p, c, t, r);
+          const int i = st.id[Idx3(p, c, r)];
+          if (w > 0) sum += ThrowChance(t) * w * V[next][at(i, i)];
+        }
+      }
+    }
+    return sum;
+  };
+  for (int c = kRanks; c >= 1; --c)
+    for (int p = 0; p < c; ++p) {
+      for (int j = 0; j < n && c < kRanks; ++j) throwing[j][Idx2(p, c)] = throwValue(j, p, c);
+      for (int a = 0; a <= LastBefore(p); ++a) {
+        const int i = st.id[Idx3(a, p, c)];
+        for (int e = 0; e < events; ++e) {
+          const double holdsC = holds[e * S + c];
+          for (int j = 0; j < n; ++j) {
+            const int next = j + 1 == n ? 0 : j + 1;
+            // Seat j doubting loses the point if the dice hold the call, else
+            // the caller before it does.
+            const double doubted = holdsC * cost[j] + (1 - holdsC) * cost[j == 0 ? n - 1 : j - 1];
+            double v;
+            if (j == 0) {
+              v = doubted;
+              int act = -1;
+              if (c < kRanks) {
+                if (throwing[0][Idx2(p, c)] < v - 1e-12) v = throwing[0][Idx2(p, c)], act = 0;
+                for (int r = c + 1; r <= kRanks; ++r) {
+                  const double q = V[next][at(st.id[Idx3(p, c, r)], e)];
+                  if (q < v - 1e-12) v = q, act = r;
+                }
+              }
+              out.act[at(i, e)] = static_cast<std::int8_t>(act);
+            } else {
+              const double rho = c == kRanks ? 1.0 : pol.Doubt(a, p, c);
+              v = rho * doubted;
+              if (c < kRanks) {
+                v += pol.Throws(a, p, c) * throwing[j][Idx2(p, c)];
+                for (int r = c + 1; r <= kRanks; ++r) {
+                  const double b = pol.Blind(a, p, c, r);
+                  if (b > 0) v += b * V[next][at(st.id[Idx3(p, c, r)], e)];
+                }
+              }
+            }
+            V[j][at(i, e)] = static_cast<float>(v);
+          }
+        }
+      }
+    }
+  out.loseWhenOpening.assign(n, 0.0);
+  for (int j = 0; j < n; ++j) out.loseWhenOpening[j] = throwValue(j, 0, 0);
+  return out;
+}
+
+std::vector<double> GameResponse(const std::vector<const TPolicy*>& bySeats, int seats,
+                                 int points) {
+  const int n = std::clamp(seats, kMinSeats, kMaxSeats);
+  // win[score]: seat 0's best chance of winning the game from a score (each
+  // seat's points, seat 0 first), by the seat that opens the next round.
+  std::map<std::vector<int>, std::vector<double>> win;
+  std::function<const std::vector<double>&(const std::vector<int>&)> solve =
+      [&](const std::vector<int>& score) -> const std::vector<double>& {
+    auto found = win.find(score);
+    if (found != win.end()) return found->second;
+    std::vector<int> live;  // seats in play, in seat order from seat 0
+    for (int s = 0; s < n; ++s)
+      if (score[s] > 0) live.push_back(s);
+    const int m = static_cast<int>(live.size());
+    // The cost to seat 0 of each live seat losing the round's point: the
+    // game lost from the score that follows; the loser opens the next round,
+    // or the next seat in play if it dropped out.
+    std::vector<double> cost(m);
+    for (int k = 0; k < m; ++k) {
+      std::vector<int> next = score;
+      --next[live[k]];
+      int inPlay = 0;
+      for (int s = 0; s < n; ++s) inPlay += next[s] > 0 ? 1 : 0;
+      if (next[0] == 0) {
+        cost[k] = 1;
+      } else if (inPlay == 1) {
+        cost[k] = 0;
+      } else {
+        int opener = live[k];
+        while (next[opener] == 0) opener = (opener + 1) % n;
+        cost[k] = 1 - solve(next)[opener];
+      }
+    }
+    const TExactResponse round = ExactResponse(*bySeats[m], m, cost);
+    std::vector<double> out(n, 0.0);
+    for (int j = 0; j < m; ++j) out[live[j]] = 1 - round.loseWhenOpening[j];
+    return win.emplace(score, out).first->second;
+  };
+  return solve(std::vector<int>(n, points));
+}
+
+TPolicy BestResponsePolicy(const TPolicy& others, int seats) {
+  const TBestResponse br = BestResponse(others, seats, false);
   TPolicy out;
+  for (int a = 0; a < S; ++a)
+    for (int p = 0; p < S; ++p)
+      for (int c = 0; c < S; ++c)
+        if (IsResponderState(a, p, c)) out.Doubt(a, p, c) = br.Act(a, p, c) == -1 ? 1.0 : 0.0;
   for (int p = 0; p < S; ++p)
     for (int c = 0; c < S; ++c) {
-      if (IsResponderState(p, c)) {
-        // The policy's state when it called c: the start, or (some a, p).
-        out.Challenge(p, c) = br.Act(0, p, c) == -1 ? 1.0 : 0.0;
-      }
       if (!IsCallerState(p, c)) continue;
-      for (int t = 1; t <= kRanks; ++t) out.Call(p, c, t, br.Call(c, t)) = 1;
+      for (int t = 1; t <= kRanks; ++t) out.Call(p, c, t, br.Call(p, c, t)) = 1;
     }
   return out;
 }
 
-double RoundWin(const TPolicy& first, const TPolicy& second) {
-  // V[k]: the mover's chance when the mover plays policy k (0 first, 1 second).
-  const TPolicy* pol[2] = {&first, &second};
-  std::vector<double> V[2] = {std::vector<double>(S * S * S, 0.0),
-                              std::vector<double>(S * S * S, 0.0)};
-  for (int c = kRanks; c >= 1; --c)
-    for (int p = 0; p < c; ++p)
-      for (int k = 0; k < 2; ++k) {
-        double throwValue = 0;
-        for (int t = 1; c < kRanks && t <= kRanks; ++t)
-          for (int r = c + 1; r <= kRanks; ++r)
-            throwValue += ThrowChance(t) * pol[k]->Call(p, c, t, r) * (1 - V[1 - k][Idx3(c, r, t)]);
-        const double rho = c == kRanks ? 1.0 : pol[k]->Challenge(p, c);
-        for (int t = 1; t <= kRanks; ++t)
-          V[k][Idx3(p, c, t)] = rho * (t < c ? 1.0 : 0.0) + (1 - rho) * throwValue;
-      }
-  double start = 0;
-  for (int t = 1; t <= kRanks; ++t)
-    for (int r = 1; r <= kRanks; ++r)
-      start += ThrowChance(t) * first.Call(0, 0, t, r) * (1 - V[1][Idx3(0, r, t)]);
-  return start;
+namespace {
+
+// Whole shares of total for the n shares in exact (summing to 1), by largest
+// remainder, ties to the lower index.
+void Apportion(const double* exact, int* out, int n, int total) {
+  double frac[kActs] = {};
+  int given = 0;
+  for (int i = 0; i < n; ++i) {
+    const double x = exact[i] * total;
+    out[i] = static_cast<int>(std::floor(x));
+    frac[i] = x - out[i];
+    given += out[i];
+  }
+  while (given < total) {
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+      if (frac[i] > frac[best]) best = i;
+    out[best] += 1;
+    frac[best] = -1;
+    ++given;
+  }
 }
+
+}  // namespace
 
 TQuantised Quantise(const TPolicy& policy, int total) {
   TQuantised q;
   q.total = total;
+  for (int a = 0; a < S; ++a)
+    for (int p = 0; p < S; ++p)
+      for (int c = 0; c < S; ++c) {
+        if (!IsResponderState(a, p, c)) continue;
+        const int i3 = Idx3(a, p, c);
+        if (c == kRanks) {
+          q.doubt[i3] = total;
+          continue;
+        }
+        // Doubt, throw and the raises over c, in that order.
+        double exact[kActs];
+        int whole[kActs];
+        const int n = 2 + kRanks - c;
+        exact[0] = policy.Doubt(a, p, c);
+        exact[1] = policy.Throws(a, p, c);
+        double sum = exact[0] + exact[1];
+        for (int r = c + 1; r <= kRanks; ++r) sum += exact[1 + r - c] = policy.Blind(a, p, c, r);
+        for (int i = 0; i < n; ++i) exact[i] = sum > 0 ? exact[i] / sum : (i == 1 ? 1 : 0);
+        Apportion(exact, whole, n, total);
+        q.doubt[i3] = whole[0];
+        for (int r = c + 1; r <= kRanks; ++r) q.blind[i3 * S + r] = whole[1 + r - c];
+      }
   for (int p = 0; p < S; ++p)
     for (int c = 0; c < S; ++c) {
-      if (IsResponderState(p, c))
-        q.challenge[Idx2(p, c)] =
-            c == kRanks ? total : static_cast<int>(std::lround(policy.Challenge(p, c) * total));
       if (!IsCallerState(p, c)) continue;
       for (int t = 1; t <= kRanks; ++t) {
-        // Largest remainder, ties to the lower rank, so the weights sum to total.
         const int base = Idx3(p, c, t) * S;
         double sum = 0;
         for (int r = c + 1; r <= kRanks; ++r) sum += policy.call[base + r];
-        double frac[S] = {};
-        int given = 0;
-        for (int r = c + 1; r <= kRanks; ++r) {
-          const double exact = sum > 0 ? policy.call[base + r] / sum * total : 0;
-          const int whole = static_cast<int>(std::floor(exact));
-          q.call[base + r] = whole;
-          frac[r] = exact - whole;
-          given += whole;
-        }
         if (sum <= 0) {
           q.call[base + c + 1] = total;
           continue;
         }
-        while (given < total) {
-          int best = c + 1;
-          for (int r = c + 1; r <= kRanks; ++r)
-            if (frac[r] > frac[best]) best = r;
-          q.call[base + best] += 1;
-          frac[best] = -1;
-          ++given;
-        }
+        double exact[kActs];
+        int whole[kActs];
+        for (int r = c + 1; r <= kRanks; ++r) exact[r - c - 1] = policy.call[base + r] / sum;
+        Apportion(exact, whole, kRanks - c, total);
+        for (int r = c + 1; r <= kRanks; ++r) q.call[base + r] = whole[r - c - 1];
       }
     }
   return q;
@@ -464,56 +839,74 @@ TQuantised Quantise(const TPolicy& policy, int total) {
 
 TPolicy FromQuantised(const TQuantised& q) {
   TPolicy pol;
-  for (std::size_t i = 0; i < pol.challenge.size(); ++i)
-    pol.challenge[i] = static_cast<double>(q.challenge[i]) / q.total;
+  for (std::size_t i = 0; i < pol.doubt.size(); ++i)
+    pol.doubt[i] = static_cast<double>(q.doubt[i]) / q.total;
+  for (std::size_t i = 0; i < pol.blind.size(); ++i)
+    pol.blind[i] = static_cast<double>(q.blind[i]) / q.total;
   for (std::size_t i = 0; i < pol.call.size(); ++i)
     pol.call[i] = static_cast<double>(q.call[i]) / q.total;
   return pol;
 }
 
-std::string TablesSource(const TQuantised& q, const std::string& header_comment) {
+std::string TablesSource(const std::vector<TQuantised>& bySeats,
+                         const std::string& header_comment) {
   std::ostringstream os;
   os << "// SPDX-License-Identifier: MIT\n"
      << "// Generated by tools/solver (vorlik_solve); do not edit.\n"
      << header_comment << "#include \"core/strong_tables.h\"\n\nnamespace vorlik::strong {\n\n";
-  os << "const std::uint16_t kDoubt[kStateSide][kStateSide] = {\n";
-  for (int p = 0; p < S; ++p) {
-    os << "    {";
-    for (int c = 0; c < S; ++c) os << (c ? ", " : "") << q.challenge[Idx2(p, c)];
-    os << "},\n";
+  os << "const std::uint16_t kDoubt[kTableSizes][kStateSide][kStateSide][kStateSide] = {\n";
+  for (const TQuantised& q : bySeats) {
+    os << "  {\n";
+    for (int a = 0; a < S; ++a) {
+      os << "    {\n";
+      for (int p = 0; p < S; ++p) {
+        os << "      {";
+        for (int c = 0; c < S; ++c) os << (c ? ", " : "") << q.doubt[Idx3(a, p, c)];
+        os << "},\n";
+      }
+      os << "    },\n";
+    }
+    os << "  },\n";
   }
   os << "};\n\n";
-  // Runs of (rank, weight) by state (p, c, t), only the weights above zero.
-  std::vector<int> runStart;
+  // Runs of (rank, weight), only the weights above zero: the blind raises by
+  // table and state (a, p, c), then the calls by table and state (p, c, t).
   std::ostringstream calls;
   int n = 0;
   int onLine = 0;
-  for (int i = 0; i < S * S * S; ++i) {
-    runStart.push_back(n);
-    const int p = i / (S * S), c = (i / S) % S, t = i % S;
-    if (!IsCallerState(p, c) || t == 0) continue;
-    for (int r = c + 1; r <= kRanks; ++r) {
-      const int w = q.call[i * S + r];
-      if (w == 0) continue;
-      if (onLine == 0) calls << "   ";
-      calls << " {" << r << ", " << w << "},";
-      if (++onLine == 8) {
-        calls << "\n";
-        onLine = 0;
+  auto runsOf = [&](const std::vector<int> TQuantised::*weights) {
+    std::ostringstream runs;
+    for (const TQuantised& q : bySeats) {
+      runs << "  {\n";
+      const std::vector<int>& w = q.*weights;
+      for (int i = 0; i <= S3; ++i) {
+        if (i % 16 == 0) runs << "   ";
+        runs << " " << n << ",";
+        if (i % 16 == 15 || i == S3) runs << "\n";
+        if (i == S3) break;
+        for (int r = 1; r <= kRanks; ++r) {
+          if (w[i * S + r] == 0) continue;
+          if (onLine == 0) calls << "   ";
+          calls << " {" << r << ", " << w[i * S + r] << "},";
+          if (++onLine == 8) {
+            calls << "\n";
+            onLine = 0;
+          }
+          ++n;
+        }
       }
-      ++n;
+      runs << "  },\n";
     }
-  }
-  runStart.push_back(n);
+    return runs.str();
+  };
+  const std::string blindRuns = runsOf(&TQuantised::blind);
+  const std::string callRuns = runsOf(&TQuantised::call);
   if (onLine) calls << "\n";
   os << "const TCallWeight kCallWeights[" << n << "] = {\n" << calls.str() << "};\n\n";
-  os << "const std::uint16_t kCallRun[kStateSide * kStateSide * kStateSide + 1] = {\n";
-  for (std::size_t i = 0; i < runStart.size(); ++i) {
-    if (i % 16 == 0) os << "   ";
-    os << " " << runStart[i] << ",";
-    if (i % 16 == 15 || i + 1 == runStart.size()) os << "\n";
-  }
-  os << "};\n\n}  // namespace vorlik::strong\n";
+  os << "const std::uint32_t kBlindRun[kTableSizes][kStateSide * kStateSide * kStateSide + 1] = {\n"
+     << blindRuns << "};\n\n";
+  os << "const std::uint32_t kCallRun[kTableSizes][kStateSide * kStateSide * kStateSide + 1] = {\n"
+     << callRuns << "};\n\n}  // namespace vorlik::strong\n";
   return os.str();
 }
 

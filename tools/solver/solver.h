@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// One round of two seats, solved by counterfactual regret minimisation, and the
-// exact best response to a fixed policy. A seat decides on what it sees: the
-// call before the last, the standing call and, once it has thrown, its throw.
-// Ranks are 1..21 and 0 is "no call"; the state (0, 0) is the round's start.
+// One round at a table of two, three or four seats, solved by counterfactual
+// regret minimisation, and the exact best response of one seat to the others
+// playing a fixed policy. A seat decides on what it sees: the last three calls
+// when it may doubt, the last two and its throw when it calls. Ranks are
+// 1..21 and 0 is "no call"; the state (0, 0) is the round's start. The seat
+// that loses the round's point is the one a challenge proves wrong; every
+// other seat loses nothing.
 
 #include <cstdint>
 #include <string>
@@ -13,18 +16,31 @@ namespace vorlik::solver {
 
 inline constexpr int kRanks = 21;
 inline constexpr int kSide = kRanks + 1;  // 0..21
+inline constexpr int kMinSeats = 2;
+inline constexpr int kMaxSeats = 4;
 
 // The chance of throwing rank t: 2 in 36 for two different faces, 1 in 36 for a double.
 double ThrowChance(int t);
 
-// A mixed policy for one seat. Challenge(p, c): chance of doubting call c made
-// over call p. Call(p, c, t, r): chance of calling r over the standing call c
-// (made over p) after a throw of t. A seat never raises without throwing.
+// A mixed policy for one seat. Doubt(a, p, c): chance of doubting call c made
+// over p, which was made over a; Blind(a, p, c, r): chance of then raising to
+// r without throwing, the dice staying as they are; the rest of the time it
+// throws. Call(p, c, t, r): chance of calling r over the standing call c
+// (made over p) after a throw of t.
 struct TPolicy {
-  std::vector<double> challenge = std::vector<double>(kSide * kSide, 0.0);
+  std::vector<double> doubt = std::vector<double>(kSide * kSide * kSide, 0.0);
+  std::vector<double> blind = std::vector<double>(kSide * kSide * kSide * kSide, 0.0);
   std::vector<double> call = std::vector<double>(kSide * kSide * kSide * kSide, 0.0);
-  double& Challenge(int p, int c) { return challenge[p * kSide + c]; }
-  double Challenge(int p, int c) const { return challenge[p * kSide + c]; }
+  double& Doubt(int a, int p, int c) { return doubt[(a * kSide + p) * kSide + c]; }
+  double Doubt(int a, int p, int c) const { return doubt[(a * kSide + p) * kSide + c]; }
+  double& Blind(int a, int p, int c, int r) {
+    return blind[((a * kSide + p) * kSide + c) * kSide + r];
+  }
+  double Blind(int a, int p, int c, int r) const {
+    return blind[((a * kSide + p) * kSide + c) * kSide + r];
+  }
+  // The chance of throwing when facing (a, p, c).
+  double Throws(int a, int p, int c) const;
   double& Call(int p, int c, int t, int r) {
     return call[((p * kSide + c) * kSide + t) * kSide + r];
   }
@@ -34,59 +50,114 @@ struct TPolicy {
 };
 
 // Every state a seat can be asked to call from: the start (0, 0) and each
-// pair p < c < 21.
+// pair p < c < 21 (p = 0: c opened the round).
 bool IsCallerState(int p, int c);
-// Every state a seat can face: p < c, 1 <= c <= 21.
-bool IsResponderState(int p, int c);
+// Every state a seat can face: the calls a, p, c so far, latest last, with
+// 0 for calls the round has not had: 0 = a = p < c, or 0 = a < p < c, or a < p < c.
+bool IsResponderState(int a, int p, int c);
 
 // The standard computer player as a policy (it looks at the standing call only).
 TPolicy StandardPolicy();
 
 struct TSolveOptions {
+  int seats = 2;
   int iterations = 4000;
   // Shares below this are dropped from the average policy and the rest scaled up.
   double threshold = 0.01;
-  // Share of rounds in which the opponent is taken to play the standard
-  // computer's policy; 0 solves for an equilibrium.
+  // Weight of rounds in which every other seat plays the standard computer's
+  // policy; in the rest every seat plays the learner's own. 0 solves by
+  // self-play alone.
   double standardShare = 0;
+  // Whether the policy may raise without throwing.
+  bool blind = false;
+  // Share of the other seats' choices, in self-play, made at random, so that
+  // the learner meets every state and answers each as well as it can.
+  double tremble = 0;
 };
-// CFR+ for one seat against that opponent; deterministic.
+// CFR+ for one seat, the others playing its current policy (or the standard
+// one); deterministic.
 TPolicy Solve(const TSolveOptions& options);
 
-// The best response of a seat that remembers the whole round to a fixed policy,
-// with raises without a throw allowed (the dice then stay the other seat's).
-struct TBestResponse {
-  double whenStarting = 0;    // chance of winning the round it starts
-  double whenResponding = 0;  // chance of winning a round the policy starts
-  double Average() const { return (whenStarting + whenResponding) / 2; }
-  // Facing call cur made from the policy's state (a, b): -1 doubt, 0 throw,
-  // r > 0 raise to r without throwing.
-  std::vector<int> act = std::vector<int>(kSide * kSide * kSide, 0);
-  // After throwing t over standing call c: the rank to call.
-  std::vector<int> call = std::vector<int>(kSide * kSide, 0);
-  int Act(int a, int b, int cur) const { return act[(a * kSide + b) * kSide + cur]; }
-  int Call(int c, int t) const { return call[c * kSide + t]; }
-};
-TBestResponse BestResponse(const TPolicy& policy);
+// A response of seat 0 to the other seats' policy learnt by CFR+ on the same
+// states the policy sees, with or without raises without a throw: a check on
+// policies that raise blind themselves, which BestResponse does not take.
+TPolicy LearnedResponse(const TPolicy& others, int seats, int iterations, bool blind);
 
-// The best response restricted to what the policy itself sees and does:
-// never raising without a throw. Its values and its policy.
-TPolicy BestResponsePolicy(const TPolicy& policy, double* whenStarting, double* whenResponding);
+// Chance that seat 0 loses the round's point, by the seat that opens it, when
+// seat i plays *policies[i]; the table has policies.size() seats.
+std::vector<double> RoundLoss(const std::vector<const TPolicy*>& policies);
 
-// Chance that the seat starting the round with policy first wins it against second.
+// Chance that the seat starting the round with policy first wins it against
+// second, at a table of two.
 double RoundWin(const TPolicy& first, const TPolicy& second);
 
-// The policy in whole shares of total: challenge weights by (p, c) and call
-// weights by (p, c, t, r), each state's call weights summing to total.
+// The best response of seat 0, which remembers the whole round, when every
+// other seat plays a fixed policy that never raises without throwing; seat 0
+// may, when blind (the dice then stay the seat's before).
+struct TBestResponse {
+  int seats = 2;
+  // Chance of losing the round's point, by the seat that opens it (0: itself).
+  std::vector<double> loseWhenOpening;
+  double AverageLoss() const;
+  // Facing call cur made over b, b over a: -1 doubt, 0 throw, r > 0 raise to
+  // r without throwing.
+  std::vector<int> act = std::vector<int>(kSide * kSide * kSide, 0);
+  // After throwing t over cur (made over b): the rank to call.
+  std::vector<int> call = std::vector<int>(kSide * kSide * kSide, 0);
+  int Act(int a, int b, int cur) const { return act[(a * kSide + b) * kSide + cur]; }
+  int Call(int b, int cur, int t) const { return call[(b * kSide + cur) * kSide + t]; }
+};
+TBestResponse BestResponse(const TPolicy& others, int seats, bool blind = true);
+
+// The same against a policy that may raise blind: seat 0 then also tracks
+// whose throw lies under the calls. The dice are the last throw's, and a
+// blind raise tells nothing of them, so all that seat 0 needs to remember of
+// the past is that throw: its own rank t, or the state (p, c) from which
+// another seat threw and the call r it made.
+struct TExactResponse {
+  int seats = 2;
+  std::vector<double> loseWhenOpening;
+  double AverageLoss() const;
+  // The dice under the calls: Thrown(p, c, r) by another seat, Own(t) by seat 0.
+  static int Thrown(int p, int c, int r);
+  static int Own(int t);
+  // Facing (a, p, c) over the dice of throw e: -1 doubt, 0 throw, r > 0 raise
+  // to r without throwing. After throwing t over c (made over p): the rank.
+  int Act(int a, int p, int c, int e) const;
+  int Call(int p, int c, int t) const { return call[(p * kSide + c) * kSide + t]; }
+  std::vector<std::int8_t> act;
+  std::vector<int> call = std::vector<int>(kSide * kSide * kSide, 0);
+};
+TExactResponse ExactResponse(const TPolicy& others, int seats);
+// The same with a cost to seat 0 for each seat losing the point (by seat,
+// from seat 0); loseWhenOpening is then the least expected cost.
+TExactResponse ExactResponse(const TPolicy& others, int seats, const std::vector<double>& cost);
+
+// Seat 0's best chance of winning a whole game of seats seats from points
+// each, against *bySeats[k] played with k seats in play, by the seat that
+// opens the game: at every score the exact response to the round, each
+// seat's losing the point valued by the game from the score it leaves. No
+// strategy wins more.
+std::vector<double> GameResponse(const std::vector<const TPolicy*>& bySeats, int seats,
+                                 int points = 5);
+
+// The best response without blind raises, written as a policy.
+TPolicy BestResponsePolicy(const TPolicy& others, int seats);
+
+// The policy in whole shares of total: doubt and blind raise weights by
+// (a, p, c), together at most total, and call weights by (p, c, t, r), each
+// state's summing to total.
 struct TQuantised {
   int total = 1000;
-  std::vector<int> challenge = std::vector<int>(kSide * kSide, 0);
+  std::vector<int> doubt = std::vector<int>(kSide * kSide * kSide, 0);
+  std::vector<int> blind = std::vector<int>(kSide * kSide * kSide * kSide, 0);
   std::vector<int> call = std::vector<int>(kSide * kSide * kSide * kSide, 0);
 };
 TQuantised Quantise(const TPolicy& policy, int total);
 TPolicy FromQuantised(const TQuantised& q);
 
-// The C++ source of the core's tables for q.
-std::string TablesSource(const TQuantised& q, const std::string& header_comment);
+// The C++ source of the core's tables, one policy for each table size from
+// two seats up.
+std::string TablesSource(const std::vector<TQuantised>& bySeats, const std::string& header_comment);
 
 }  // namespace vorlik::solver
