@@ -203,6 +203,14 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
         <source>Strong &amp;Computer</source>
         <translation>&amp;Sterke computer</translation>
     </message>
+    <message>
+        <source>&amp;Play on Phones</source>
+        <translation>Op &amp;telefoons spelen</translation>
+    </message>
+    <message>
+        <source>The phones cannot join: %1</source>
+        <translation>De telefoons kunnen niet meedoen: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
@@ -347,6 +355,174 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
         <source>Cancel</source>
         <extracomment>A button 75 pixels wide.</extracomment>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TPageTexts</name>
+    <message>
+        <source>The message is not valid.</source>
+        <translation>Het bericht is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Too many messages; slow down.</source>
+        <translation>Te veel berichten; doe rustiger aan.</translation>
+    </message>
+    <message>
+        <source>The message is too long.</source>
+        <translation>Het bericht is te lang.</translation>
+    </message>
+    <message>
+        <source>The watch link cannot play.</source>
+        <translation>Met de kijklink kun je niet spelen.</translation>
+    </message>
+    <message>
+        <source>No game is running.</source>
+        <translation>Er loopt geen spel.</translation>
+    </message>
+    <message>
+        <source>A box is open on the screen.</source>
+        <translation>Er staat een venster open op het scherm.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Je bent niet aan de beurt.</translation>
+    </message>
+    <message>
+        <source>That button is off now.</source>
+        <translation>Die knop staat nu uit.</translation>
+    </message>
+    <message>
+        <source>A new game has started.</source>
+        <translation>Er is een nieuw spel begonnen.</translation>
+    </message>
+    <message>
+        <source>%1 threw the dice.</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>%1 heeft gegooid.</translation>
+    </message>
+    <message>
+        <source>%1 called %2.</source>
+        <extracomment>%1 is a player&apos;s name, %2 a call such as 52.</extracomment>
+        <translation>%1 heeft %2 geroepen.</translation>
+    </message>
+    <message>
+        <source>%1 doubted %2: the dice were %3 and %4, and %5 loses a point.</source>
+        <extracomment>%1 cried Liar at the call of %2; %3 and %4 are the dice; %5 lost a point.</extracomment>
+        <translation>%1 geloofde %2 niet: de stenen waren %3 en %4, en %5 verliest een punt.</translation>
+    </message>
+    <message>
+        <source>TALVO! Vorlik</source>
+        <translation>TALVO! Vorlik</translation>
+    </message>
+    <message>
+        <source>Vorlik (21)</source>
+        <translation>Vorlik (21)</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Jij bent aan de beurt</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>%1 is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Standing call: %1</source>
+        <extracomment>%1 is a call such as 52.</extracomment>
+        <translation>Staande roep: %1</translation>
+    </message>
+    <message>
+        <source>No call yet</source>
+        <translation>Nog geen roep</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 punten</translation>
+    </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>Jouw stenen: %1 en %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>Jouw stenen liggen verdekt</translation>
+    </message>
+    <message>
+        <source>On the table: %1 and %2</source>
+        <translation>Op tafel: %1 en %2</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Roepen</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Scorebord</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Jij: %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>De tafel volgen</translation>
+    </message>
+    <message>
+        <source>This link was opened on another device.</source>
+        <translation>Deze link is op een ander apparaat geopend.</translation>
+    </message>
+    <message>
+        <source>Connection lost; reconnecting…</source>
+        <translation>Verbinding verbroken; opnieuw verbinden…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Het spel is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The table has stopped playing on phones.</source>
+        <translation>De tafel speelt niet meer op telefoons.</translation>
+    </message>
+</context>
+<context>
+    <name>TPhoneLinks</name>
+    <message>
+        <source>Play on Phones</source>
+        <translation>Op telefoons spelen</translation>
+    </message>
+    <message>
+        <source>Each player opens their own link on a phone on this network, or scans its code. A link is as private as the dice it shows: give it to its player only.</source>
+        <translation>Elke speler opent zijn eigen link op een telefoon in dit netwerk, of scant de code. Een link is zo geheim als de stenen die hij toont: geef hem alleen aan zijn speler.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>QR code of the link for %1</source>
+        <extracomment>%1 is a player&apos;s name, or the watch link&apos;s title.</extracomment>
+        <translation>QR-code van de link voor %1</translation>
+    </message>
+    <message>
+        <source>Link for %1</source>
+        <translation>Link voor %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>De tafel volgen</translation>
+    </message>
+    <message>
+        <source>For a friend who is not in the room: the table as the room sees it.</source>
+        <translation>Voor een vriend die niet in de kamer is: de tafel zoals de kamer hem ziet.</translation>
+    </message>
+    <message>
+        <source>A phone has joined.</source>
+        <translation>Er doet een telefoon mee.</translation>
+    </message>
+    <message>
+        <source>No phone has joined yet.</source>
+        <translation>Er doet nog geen telefoon mee.</translation>
     </message>
 </context>
 <context>

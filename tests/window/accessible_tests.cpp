@@ -105,15 +105,22 @@ TEST_F(AccessibleTest, EveryControlHasAName) {
       EXPECT_FALSE(item->text(QAccessible::Name).isEmpty()) << i << "/" << j;
     }
   }
-  // The seat rows name their seat, and the column labels are their buddies.
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(newGame->Edit(2))->text(QAccessible::Name),
-            "Name of player 3");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(newGame->Radio(3, 1))->text(QAccessible::Name),
-            "Player 4: Computer");
-  const auto labelled =
-      QAccessible::queryAccessibleInterface(newGame->Edit(0))->relations(QAccessible::Label);
-  ASSERT_EQ(labelled.size(), 1);
-  EXPECT_EQ(labelled[0].first->text(QAccessible::Name), "Name");
+  // The seat rows name their seat. No column head labels the first row: a
+  // screen reader speaks a label in place of the name, which would make the
+  // first row "Name" and "Human" where the others say which seat they set.
+  for (int seat = 0; seat < 4; ++seat) {
+    const QString player = QString::number(seat + 1);
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(newGame->Edit(seat));
+    EXPECT_EQ(edit->text(QAccessible::Name), "Name of player " + player);
+    EXPECT_TRUE(edit->relations(QAccessible::Label).isEmpty()) << seat;
+    const char* const kinds[] = {"Human", "Computer", "None"};
+    for (int kind = 0; kind < 3; ++kind) {
+      QAccessibleInterface* radio =
+          QAccessible::queryAccessibleInterface(newGame->Radio(seat, kind));
+      EXPECT_EQ(radio->text(QAccessible::Name), "Player " + player + ": " + kinds[kind]);
+      EXPECT_TRUE(radio->relations(QAccessible::Label).isEmpty()) << seat << "/" << kind;
+    }
+  }
 }
 
 // A whole round between two people, read after every step: the hidden dice

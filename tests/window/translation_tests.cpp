@@ -671,7 +671,7 @@ TEST(TranslationSources, CompleteAndUpToDate) {
 // split or misname the texts of one window.
 TEST(TranslationSources, OneContextPerClass) {
   QString code;
-  for (const char* folder : {"/../window", "/../setup", "/../platform"}) {
+  for (const char* folder : {"/../window", "/../setup", "/../platform", "/../phones"}) {
     const QDir dir(ResourcesDir() + QLatin1String(folder));
     for (const QString& file : dir.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}))
       code += ReadText(dir.filePath(file));
