@@ -167,12 +167,12 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>Lügner!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>Pech!</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
     <message>
         <source>...and the winner is: %1 !</source>
         <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
-        <translation>...und es gewinnt: %1 !</translation>
+        <translation>...und es gewinnt: %1!</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -197,7 +197,7 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
     <message>
         <source>You need at least two players</source>
         <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
-        <translation>Es braucht mindestens zwei Spieler</translation>
+        <translation>Es werden mindestens zwei Spieler benötigt</translation>
     </message>
     <message>
         <source>Strong &amp;Computer</source>

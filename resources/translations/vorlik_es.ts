@@ -132,7 +132,7 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Nueva</translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -167,12 +167,12 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>¡Mentiroso!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>¡Mala suerte!</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
     <message>
         <source>...and the winner is: %1 !</source>
         <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
-        <translation>...y el ganador es: ¡%1!</translation>
+        <translation>...y gana: ¡%1!</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>

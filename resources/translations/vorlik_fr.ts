@@ -75,7 +75,7 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     <message>
         <source>No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <extracomment>Printed when the game is started outside a desktop session. DISPLAY and WAYLAND_DISPLAY are the names of environment variables, kept as they are.</extracomment>
-        <translation>Aucun écran où ouvrir la fenêtre : ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
+        <translation>Aucun écran où ouvrir la fenêtre&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
     </message>
 </context>
 <context>
@@ -167,12 +167,12 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>Menteur&#xa0;!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>Raté&#xa0;!</translation>
     </message>
     <message>
@@ -620,7 +620,7 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     <name>TWriteResult</name>
     <message>
         <source>settings not saved in %1: %2</source>
-        <translation>réglages non enregistrés dans %1 : %2</translation>
+        <translation>réglages non enregistrés dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the section or key name cannot be stored</source>
@@ -628,7 +628,7 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     </message>
     <message>
         <source>there is no folder to keep it in</source>
-        <translation>il n’y a pas de dossier où la conserver</translation>
+        <translation>il n’y a pas de dossier où le conserver</translation>
     </message>
     <message>
         <source>a symbolic link on its path belongs to another user</source>

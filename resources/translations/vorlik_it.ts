@@ -150,7 +150,7 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>&amp;Show Computer</source>
-        <translation>&amp;Guarda il computer</translation>
+        <translation>&amp;Segui le mosse del computer</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -167,12 +167,12 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>Bugiardo!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>Peccato!</translation>
     </message>
     <message>
@@ -188,11 +188,11 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     <message>
         <source>...and the winner is: %1 !</source>
         <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
-        <translation>...e il vincitore è: %1 !</translation>
+        <translation>...e vince: %1!</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>
-        <translation>Abbandonare la partita in corso?</translation>
+        <translation>Vuoi abbandonare la partita in corso?</translation>
     </message>
     <message>
         <source>You need at least two players</source>
@@ -385,7 +385,7 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>It is not your turn.</source>
-        <translation>Non è il vostro turno.</translation>
+        <translation>Non è il tuo turno.</translation>
     </message>
     <message>
         <source>That button is off now.</source>
@@ -442,11 +442,11 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>Your dice: %1 and %2</source>
-        <translation>I vostri dadi: %1 e %2</translation>
+        <translation>I tuoi dadi: %1 e %2</translation>
     </message>
     <message>
         <source>Your dice are face down</source>
-        <translation>I vostri dadi sono coperti</translation>
+        <translation>I tuoi dadi sono coperti</translation>
     </message>
     <message>
         <source>On the table: %1 and %2</source>
@@ -537,7 +537,7 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>%1 to act</source>
-        <translation>Tocca a %1</translation>
+        <translation>È il turno di %1</translation>
     </message>
     <message>
         <source>Die %1: not on the table</source>
@@ -597,11 +597,11 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>Your dice: %1 and %2</source>
-        <translation>I suoi dadi: %1 e %2</translation>
+        <translation>I tuoi dadi: %1 e %2</translation>
     </message>
     <message>
         <source>Your dice are face down</source>
-        <translation>I suoi dadi sono coperti</translation>
+        <translation>I tuoi dadi sono coperti</translation>
     </message>
     <message>
         <source>%1 calls %2.</source>

@@ -100,7 +100,7 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     <message>
         <source>Show Dice</source>
         <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
-        <translation>Stenen bekijken</translation>
+        <translation>Dobbelstenen zien</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -167,12 +167,12 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>Leugenaar!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>Pech!</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     <message>
         <source>...and the winner is: %1 !</source>
         <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
-        <translation>...en de winnaar is: %1 !</translation>
+        <translation>...en de winnaar is: %1!</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -403,12 +403,12 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     <message>
         <source>%1 called %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a call such as 52.</extracomment>
-        <translation>%1 heeft %2 geroepen.</translation>
+        <translation>%1 heeft %2 geboden.</translation>
     </message>
     <message>
         <source>%1 doubted %2: the dice were %3 and %4, and %5 loses a point.</source>
         <extracomment>%1 cried Liar at the call of %2; %3 and %4 are the dice; %5 lost a point.</extracomment>
-        <translation>%1 geloofde %2 niet: de stenen waren %3 en %4, en %5 verliest een punt.</translation>
+        <translation>%1 geloofde %2 niet: de dobbelstenen waren %3 en %4, en %5 verliest een punt.</translation>
     </message>
     <message>
         <source>TALVO! Vorlik</source>
@@ -430,11 +430,11 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     <message>
         <source>Standing call: %1</source>
         <extracomment>%1 is a call such as 52.</extracomment>
-        <translation>Staande roep: %1</translation>
+        <translation>Huidig bod: %1</translation>
     </message>
     <message>
         <source>No call yet</source>
-        <translation>Nog geen roep</translation>
+        <translation>Nog geen bod</translation>
     </message>
     <message>
         <source>%1 points</source>
@@ -442,11 +442,11 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
     <message>
         <source>Your dice: %1 and %2</source>
-        <translation>Jouw stenen: %1 en %2</translation>
+        <translation>Jouw dobbelstenen: %1 en %2</translation>
     </message>
     <message>
         <source>Your dice are face down</source>
-        <translation>Jouw stenen liggen verdekt</translation>
+        <translation>Jouw dobbelstenen liggen bedekt</translation>
     </message>
     <message>
         <source>On the table: %1 and %2</source>
@@ -493,7 +493,7 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
     <message>
         <source>Each player opens their own link on a phone on this network, or scans its code. A link is as private as the dice it shows: give it to its player only.</source>
-        <translation>Elke speler opent zijn eigen link op een telefoon in dit netwerk, of scant de code. Een link is zo geheim als de stenen die hij toont: geef hem alleen aan zijn speler.</translation>
+        <translation>Elke speler opent zijn eigen link op een telefoon in dit netwerk, of scant de code. Een link is zo geheim als de dobbelstenen die hij toont: geef hem alleen aan zijn speler.</translation>
     </message>
     <message>
         <source>Links</source>
@@ -569,11 +569,11 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
     <message>
         <source>Liar! %1 loses a point. The dice were %2 and %3.</source>
-        <translation>Leugenaar! %1 verliest een punt. De stenen waren %2 en %3.</translation>
+        <translation>Leugenaar! %1 verliest een punt. De dobbelstenen waren %2 en %3.</translation>
     </message>
     <message>
         <source>Sorry! %1 loses a point. The dice were %2 and %3.</source>
-        <translation>Pech! %1 verliest een punt. De stenen waren %2 en %3.</translation>
+        <translation>Pech! %1 verliest een punt. De dobbelstenen waren %2 en %3.</translation>
     </message>
     <message>
         <source>No winner yet</source>
@@ -597,15 +597,15 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
     <message>
         <source>Your dice: %1 and %2</source>
-        <translation>Uw stenen: %1 en %2</translation>
+        <translation>Uw dobbelstenen: %1 en %2</translation>
     </message>
     <message>
         <source>Your dice are face down</source>
-        <translation>Uw stenen liggen verdekt</translation>
+        <translation>Uw dobbelstenen liggen bedekt</translation>
     </message>
     <message>
         <source>%1 calls %2.</source>
-        <translation>%1 roept %2.</translation>
+        <translation>%1 biedt %2.</translation>
     </message>
     <message>
         <source>%1 doubts the call.</source>

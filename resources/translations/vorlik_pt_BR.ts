@@ -90,7 +90,7 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
     <message>
         <source>Throw Dice</source>
         <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
-        <translation>Jogar dados</translation>
+        <translation>Lançar dados</translation>
     </message>
     <message>
         <source>Liar !</source>
@@ -167,12 +167,12 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>Mentiroso!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>Azar!</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
     <message>
         <source>...and the winner is: %1 !</source>
         <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
-        <translation>...e o vencedor é: %1 !</translation>
+        <translation>...e quem vence é: %1!</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -589,7 +589,7 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
     </message>
     <message>
         <source>%1, points: %2, to act</source>
-        <translation>%1, pontos: %2, na vez</translation>
+        <translation>%1, pontos: %2, da vez</translation>
     </message>
     <message>
         <source>%1, points: %2</source>
