@@ -18,6 +18,10 @@ import subprocess
 import sys
 from pathlib import Path
 
+# dpkg-query words its diversion lines in the user's language; they are read
+# in English.
+C_LOCALE = dict(os.environ, LC_ALL="C")
+
 # Tools that no test source names where the scan below can see them: those
 # build.sh itself runs, and those the test registrations find by a variable.
 EXTRA_TOOLS = {
@@ -107,7 +111,8 @@ def owner(path):
         else:
             candidates.append("/usr" + p)
     for candidate in candidates:
-        done = subprocess.run(["dpkg-query", "-S", candidate], capture_output=True, text=True)
+        done = subprocess.run(["dpkg-query", "-S", candidate], capture_output=True, text=True,
+                              env=C_LOCALE)
         for line in done.stdout.splitlines():
             if line.startswith("diversion "):
                 continue
