@@ -209,6 +209,11 @@ def play(binary, launcher):
         log.wait_for(r"New Game Setup", mark, "the setup dialog spoken")
         for _ in range(6):
             game.key("Tab")
+        # While the screen reader is slow to take a key, the program holds
+        # the keys that follow for the control that had the keyboard when
+        # they came: the arrow waits until the keyboard is on the row.
+        a11y.wait_until(lambda: game.focused_name() == "Player 3: None",
+                        "the keyboard on the third seat")
         game.key("Left")
         log.wait_for(r"Player 3: Computer", mark, "the third seat spoken as a computer")
         game.key("Return")
