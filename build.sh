@@ -37,7 +37,11 @@ TEST_PACKAGES=(
 install_missing() {
   local missing=() p
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" && continue
+    # A Node.js from outside Debian brings its own npm and conflicts with
+    # Debian's: the command is what the tests need.
+    [ "$p" = npm ] && command -v npm >/dev/null && continue
+    missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=()

@@ -4,6 +4,7 @@
 
 #include "core/calls.h"
 #include "core/computer.h"
+#include "core/sight.h"
 #include "core/strong.h"
 #include "core/table.h"
 #include "core/window_ops.h"
@@ -55,6 +56,7 @@ void Button1Click() {
     Table.Die[i] = RandomBelow(6) + 1;
     Table.Show[i] = dsHidden;
   }
+  DiceThrown();
   SetButtonEnabled(kLiarButton, false);
   SetButtonEnabled(kShowButton, true);
   ScatterDice();

@@ -142,7 +142,9 @@ TWriteFault Inspect(int dirFd, const std::string& base, struct stat& st, bool& e
     return error ? TWriteFault::Unreadable : TWriteFault::None;
   }
   if (!S_ISREG(st.st_mode)) return TWriteFault::NotPlainFile;
-  if (st.st_nlink != 1) return TWriteFault::HardLinks;
+  // No name at all is a file another writer has just replaced; that write
+  // is looked at again under the lock.
+  if (st.st_nlink > 1) return TWriteFault::HardLinks;
   if (static_cast<unsigned long long>(st.st_size) > kMaxProfileBytes) return TWriteFault::TooLarge;
   if (::faccessat(dirFd, base.c_str(), W_OK, AT_EACCESS) != 0) {
     error = errno;

@@ -65,6 +65,7 @@ std::vector<const TSetting*> AllSettings() {
   std::vector<const TSetting*> all;
   for (const TSetting& player : kPlayerSettings) all.push_back(&player);
   for (const TOption& option : kOptions) all.push_back(option.Setting);
+  for (const TSetting* hand : kHandSettings) all.push_back(hand);
   return all;
 }
 
@@ -106,6 +107,23 @@ void StoreOptions() {
   std::vector<plat::TProfileEntry> entries;
   for (const TOption& option : kOptions) entries.push_back(Entry(*option.Setting, option.Stored()));
   Write(entries);
+}
+
+bool ReadPhonesSetting() {
+  return ReadSetting(kPhonesSetting) == "1";
+}
+
+std::string ReadPhoneHostSetting() {
+  return ReadSetting(kPhoneHostSetting);
+}
+
+int ReadPhonePortSetting() {
+  const std::string text = ReadSetting(kPhonePortSetting);
+  if (text.empty() || text.size() > 5 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  const int port = std::stoi(text);
+  return port <= 65535 ? port : 0;
 }
 
 std::string ReadPlayerName(int seat) {

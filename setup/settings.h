@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The settings file: the four seat names and the options of the Options menu
-// (the computer pause and whether the computer plays its strong game).
+// The settings file: the four seat names, the options of the Options menu
+// (the computer pause, whether the computer plays its strong game, playing
+// on phones) and the phones' address, which the user sets by hand.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/sight.h"
 #include "core/strong.h"
 #include "core/table.h"
 #include "platform/profile.h"
@@ -60,6 +62,12 @@ inline constexpr TSetting kPlayerSettings[kSeats] = {
 inline constexpr TSetting kDelaySetting{"Delay", kSettingsSection, kDelayDefault.View(), 9};
 // "1" is on; "0", anything else or a missing key is off.
 inline constexpr TSetting kStrongSetting{"Strong", kSettingsSection, "0", 9};
+// Play on Phones: "1" is on; anything else or a missing key is off.
+inline constexpr TSetting kPhonesSetting{"Phones", kSettingsSection, "0", 9};
+// The host the phones' links name, as typed; "" lets the program choose.
+inline constexpr TSetting kPhoneHostSetting{"PhoneHost", kSettingsSection, "", 255};
+// The port the phones reach, 1..65535; 0 or anything else lets the system choose.
+inline constexpr TSetting kPhonePortSetting{"PhonePort", kSettingsSection, "0", 9};
 
 // An option of the Options menu: read at start-up, and stored by every close
 // request (never by its menu click), all options in one write.
@@ -73,7 +81,11 @@ struct TOption {
 inline constexpr TOption kOptions[] = {
     {&kDelaySetting, [] { return std::to_string(Table.Delay); }},
     {&kStrongSetting, [] { return std::string(StrongComputer() ? "1" : "0"); }},
+    {&kPhonesSetting, [] { return std::string(PlayOnPhones() ? "1" : "0"); }},
 };
+
+// Keys only read, which the user sets by hand.
+inline constexpr const TSetting* kHandSettings[] = {&kPhoneHostSetting, &kPhonePortSetting};
 
 // Every key the game reads and writes, the names first; the man page lists
 // the same.
@@ -93,6 +105,11 @@ int DelayFromText(const std::string& text);
 int ReadDelaySetting();
 // Reads Strong. Read at start-up.
 bool ReadStrongComputerSetting();
+// Reads Phones, PhoneHost and PhonePort (0 for none or one out of range).
+// Read at start-up.
+bool ReadPhonesSetting();
+std::string ReadPhoneHostSetting();
+int ReadPhonePortSetting();
 
 // The close request's store: every row of kOptions, in one write.
 void StoreOptions();

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/calls.h"
+#include "core/sight.h"
 #include "core/table.h"
 #include "platform/accessible_input.h"
 #include "window/columns.h"
@@ -58,16 +59,14 @@ QString Caption(const QPushButton* button) {
 // Who hears a face: everybody at the table, or one seat alone.
 constexpr int kRoom = -1;
 
-// The one rule of what the read-out may tell of a die's face, 0 for nothing:
-// the room hears a face while it is drawn face up; a seat hears its own dice
-// when its screen reader asks, once it has thrown and while it is to act.
-// Hidden dice reach nobody else.
+// What the read-out may tell of a die's face, 0 for nothing, from the one
+// rule of who sees what (core/sight.h): the room hears a face while it is
+// drawn face up; the seat to act hears its own dice once its screen reader
+// has looked at them, unless a phone plays it. Hidden dice reach nobody else.
 int FaceToTell(int die, int observer) {
-  if (Table.Show[die] == dsFace) return Table.Die[die];
-  if (observer == kRoom || !Table.Running || observer != Table.Current ||
-      Table.Kind[observer] != skHuman || Table.Show[die] != dsHidden)
-    return 0;
-  return Table.Die[die];
+  if (const TSight room = RoomSight(); room.Seen()) return room.Face[die];
+  if (observer == kRoom || observer != Table.Current) return 0;
+  return TableLookSight().Face[die];
 }
 
 // Where the scoreboard draws seat i's column.
@@ -390,6 +389,8 @@ bool TTableAccess::DiceLooked() {
   UpdateLook();
   const bool thrown = Table.Show[0] == dsHidden && Table.Show[1] == dsHidden;
   if (!thrown || !form_.Button(kShowButton)->isEnabled()) return false;
+  // The look at the table, as the rule keeps it: the seat's own throw only.
+  LookAtOwnDice();
   const int faces[2] = {FaceToTell(0, Table.Current), FaceToTell(1, Table.Current)};
   if (!faces[0] || !faces[1]) return false;
   picture_.Looked[0] = faces[0];
@@ -402,11 +403,11 @@ bool TTableAccess::DiceLooked() {
 
 void TTableAccess::UpdateLook() {
   picture_.ShowDiceEnabled = form_.Button(kShowButton)->isEnabled();
+  vorlik::UpdateLook();
   if (picture_.Looked[0] == 0) return;
-  const bool stillToCall = Table.Running && Table.Current == picture_.LookedSeat &&
-                           Table.Kind[Table.Current] == skHuman && picture_.ShowDiceEnabled &&
-                           Table.Show[0] != dsCleared;
-  if (!stillToCall) picture_.Looked[0] = picture_.Looked[1] = 0;
+  // A look lasts while that seat may still call, as the rule has it.
+  if (!picture_.ShowDiceEnabled || !TableLookSight().Seen())
+    picture_.Looked[0] = picture_.Looked[1] = 0;
 }
 
 QString TTableAccess::NewsText(int slot) const {

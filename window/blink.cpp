@@ -28,11 +28,14 @@ void TForm1::Timer1Timer() {
   QString shown;
   if (blink_.BlinkLiar) {
     //: Blinks under the name of the seat that lied: drawn in Arial 11 or 12,
-    //: centred in the seat's 160-pixel column, no wider than the English text.
+    //: centred in the seat's 160-pixel column, and must fit that column (and,
+    //: for the outer seats, the scoreboard's frame, x 20 to 610) in Liberation
+    //: Sans and in DejaVu Sans.
     shown = QCoreApplication::translate("TForm1", "Liar!");
   } else {
     //: Blinks under the name of the seat that doubted an honest call: drawn in
-    //: Arial 11 or 12, centred in the seat's 160-pixel column.
+    //: Arial 11 or 12, centred in the seat's 160-pixel column, and must fit it
+    //: as "Liar!" does.
     shown = QCoreApplication::translate("TForm1", "Sorry!");
   }
   const std::string text = shown.toStdString();

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -14,8 +15,10 @@
 #include "core/calls.h"
 #include "core/challenge.h"
 #include "core/round.h"
+#include "core/sight.h"
 #include "core/strong.h"
 #include "core/table.h"
+#include "phones/phones.h"
 #include "platform/accessible_input.h"
 #include "platform/colors.h"
 #include "platform/language.h"
@@ -68,10 +71,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
   ClientArea().setFocusPolicy(Qt::TabFocus);
   ClientArea().setFocus(Qt::OtherFocusReason);
   SetWindowOps(this);
+  phones_ = std::make_unique<TPhones>(*this, *this, this);
   FormCreate();
 }
 
 TForm1::~TForm1() {
+  // The pages are told, and the table is the window's alone, before it goes.
+  phones_.reset();
   SetWindowOps(nullptr);
 }
 
@@ -92,27 +98,30 @@ QAction* TForm1::ShowComputerItem() const {
 QAction* TForm1::StrongComputerItem() const {
   return ui_->StrongComputer1;
 }
+QAction* TForm1::PlayOnPhonesItem() const {
+  return ui_->PlayOnPhones1;
+}
 
 void TForm1::ConnectEvents() {
-  connect(ui_->Button1, &QPushButton::clicked, this, [] { Button1Click(); });
-  // A call or a challenge passes the turn: when it comes back to a person,
-  // the keyboard is on the table again.
+  // The table's buttons do nothing for a seat that a phone plays.
+  connect(ui_->Button1, &QPushButton::clicked, this, [this] {
+    if (TableActsForCurrentSeat()) PressTableButton(kThrowButton);
+  });
   connect(ui_->Button2, &QPushButton::clicked, this, [this] {
-    Button2Click();
-    FocusTable(true);
+    if (TableActsForCurrentSeat()) PressTableButton(kLiarButton);
   });
   // "Show Dice" answers mouse presses and releases only, never the keyboard;
   // the others are pressed by Return and Enter too.
   for (QPushButton* button : buttons_) button->installEventFilter(this);
   for (int rank = 1; rank <= kRankCount; ++rank)
     connect(Button(ButtonOfRank(rank)), &QPushButton::clicked, this, [this, rank] {
-      CallButtonClick(rank);
-      FocusTable(true);
+      if (TableActsForCurrentSeat()) PressTableButton(ButtonOfRank(rank));
     });
   connect(ui_->New1, &QAction::triggered, this, [this] { New1Click(); });
   connect(ui_->End1, &QAction::triggered, this, [this] { End1Click(); });
   connect(ui_->ShowComputer1, &QAction::triggered, this, [this] { ShowComputer1Click(); });
   connect(ui_->StrongComputer1, &QAction::triggered, this, [this] { StrongComputer1Click(); });
+  connect(ui_->PlayOnPhones1, &QAction::triggered, this, [this] { PlayOnPhones1Click(); });
   connect(ui_->Contents1, &QAction::triggered, this, [this] { Contents1Click(); });
   connect(ui_->About1, &QAction::triggered, this, [this] { About1Click(); });
 }
@@ -122,10 +131,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        if (ui_->Button3->isEnabled()) Button3MouseDown();
+        if (ui_->Button3->isEnabled() && TableActsForCurrentSeat()) Button3MouseDown();
         return false;
       case QEvent::MouseButtonRelease:
-        if (ui_->Button3->isEnabled()) Button3MouseUp();
+        if (ui_->Button3->isEnabled() && TableActsForCurrentSeat()) Button3MouseUp();
         return false;
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
@@ -186,6 +195,15 @@ void TForm1::FormCreate() {
   ui_->ShowComputer1->setChecked(Table.Delay == kShowComputerPause);
   SetStrongComputer(ReadStrongComputerSetting());
   ui_->StrongComputer1->setChecked(StrongComputer());
+  ui_->PlayOnPhones1->setChecked(ReadPhonesSetting());
+  TPhoneAddress address;
+  const QString host = QString::fromStdString(ReadPhoneHostSetting()).trimmed();
+  address.Host = host.isEmpty() ? LanAddress() : host;
+  // A loopback host is reached from this computer only: listen there alone.
+  if (QHostAddress(address.Host).isLoopback()) address.Listen = QHostAddress(address.Host);
+  address.Port = static_cast<quint16>(ReadPhonePortSetting());
+  phones_->SetAddress(address);
+  phones_->SetOn(ui_->PlayOnPhones1->isChecked());
   for (TSeatKind& kind : Table.Kind) kind = skNone;
   SeedRandom();
 }
@@ -193,7 +211,8 @@ void TForm1::FormCreate() {
 void TForm1::Button3Looked() {
   // A look by the screen reader ends the throwing, as a look with the mouse
   // does; the dice stay face down for the room.
-  if (access_.DiceLooked()) vorlik::SetButtonEnabled(kThrowButton, false);
+  if (TableActsForCurrentSeat() && access_.DiceLooked())
+    vorlik::SetButtonEnabled(kThrowButton, false);
 }
 
 void TForm1::ShowComputer1Click() {
@@ -213,13 +232,34 @@ void TForm1::StrongComputer1Click() {
   ui_->StrongComputer1->setChecked(StrongComputer());
 }
 
+// On, every Human seat of the game set up gets a link; off, the server goes.
+void TForm1::PlayOnPhones1Click() {
+  phones_->SetOn(!phones_->On());
+  ui_->PlayOnPhones1->setChecked(phones_->On());
+  WarnIfPhonesCannotJoin();
+}
+
+void TForm1::WarnIfPhonesCannotJoin() {
+  if (!phones_->Error().isEmpty())
+    plat::WarningBox(this, QCoreApplication::translate("TForm1", "The phones cannot join: %1")
+                               .arg(phones_->Error())
+                               .toStdString());
+}
+
 void TForm1::End1Click() {
   close();
 }
 
 void TForm1::New1Click() {
   if (!newGame_) return;
+  phones_->SetUpStarting();
   NewGameCommand(this, *newGame_);
+  if (newGame_->Confirmed) {
+    phones_->GameSetUp();
+    WarnIfPhonesCannotJoin();
+  } else {
+    phones_->SetUpCancelled();
+  }
   // A new game starts on the table's first enabled button; after Cancel the
   // keyboard stays where it was, on the table.
   FocusTable(newGame_->Confirmed);
@@ -275,6 +315,26 @@ void TForm1::ShowWinner(const std::string& name) {
   access_.WinnerShown();
   ShowWarning(plat::FillIn(QCoreApplication::translate("TForm1", kWinnerPattern), name));
   access_.WinnerHidden();
+}
+
+QWidget* TForm1::TableButton(int number) const {
+  return number >= 1 && number <= kButtonCount ? Button(number) : nullptr;
+}
+
+void TForm1::PressTableButton(int number) {
+  if (number == kThrowButton) {
+    Button1Click();
+    return;
+  }
+  if (number == kLiarButton)
+    Button2Click();
+  else if (number >= ButtonOfRank(1) && number <= ButtonOfRank(kRankCount))
+    CallButtonClick(number - ButtonOfRank(1) + 1);
+  else
+    return;
+  // A call or a challenge passes the turn: when it comes back to a person,
+  // the keyboard is on the table again.
+  FocusTable(true);
 }
 
 }  // namespace vorlik

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/window_ops.h"
+#include "phones/table.h"
 #include "platform/canvas.h"
 #include "platform/timer.h"
 #include "window/accessible.h"
@@ -21,6 +22,7 @@ namespace vorlik {
 
 class TNewGameDialog;
 class TInfoDialog;
+class TPhones;
 
 // The blinking outcome of a challenge.
 struct TBlinkState {
@@ -32,7 +34,7 @@ struct TBlinkState {
 
 // Its texts are translated in the context "TForm1", that of its layout, in
 // place of tr()'s "vorlik::TForm1": one context for the whole window.
-class TForm1 : public QMainWindow, public TWindowOps {
+class TForm1 : public QMainWindow, public TWindowOps, public TPhoneTable {
   Q_OBJECT
 
  public:
@@ -50,6 +52,7 @@ class TForm1 : public QMainWindow, public TWindowOps {
   void Timer1Timer();
   void ShowComputer1Click();
   void StrongComputer1Click();
+  void PlayOnPhones1Click();
   void End1Click();
   void New1Click();
   void Contents1Click();
@@ -66,11 +69,17 @@ class TForm1 : public QMainWindow, public TWindowOps {
   void ShowWarning(const std::string& text) override;
   void ShowWinner(const std::string& name) override;
 
+  // TPhoneTable
+  QWidget* TableButton(int number) const override;
+  void PressTableButton(int number) override;
+
   plat::TClientArea& ClientArea() const;
   plat::TCanvas& Canvas() const;
   QPushButton* Button(int number) const { return buttons_[number - 1]; }
   QAction* ShowComputerItem() const;
   QAction* StrongComputerItem() const;
+  QAction* PlayOnPhonesItem() const;
+  TPhones& Phones() const { return *phones_; }
   const TTableAccess& TableAccess() const { return access_; }
 
   // Test seams: for tests and benchmarks only; the program never calls these.
@@ -84,6 +93,8 @@ class TForm1 : public QMainWindow, public TWindowOps {
  private:
   void DrawBitmap(int x, int y, int id);
   void ConnectEvents();
+  // The reason the phone server could not listen, in a warning box.
+  void WarnIfPhonesCannotJoin();
   // When a person is to act: the keyboard on the first enabled button, or,
   // unless first, left where it is if that is an enabled button already.
   // With nobody to act it rests on the table, if it is nowhere.
@@ -94,6 +105,7 @@ class TForm1 : public QMainWindow, public TWindowOps {
   plat::TTimer timer1_;
   TBlinkState blink_;
   TTableAccess access_{*this};
+  std::unique_ptr<TPhones> phones_;
   TNewGameDialog* newGame_ = nullptr;
   TInfoDialog* info_ = nullptr;
 };

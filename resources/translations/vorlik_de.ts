@@ -167,12 +167,12 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>Lügner!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>Pech!</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
     <message>
         <source>...and the winner is: %1 !</source>
         <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
-        <translation>...und es gewinnt: %1 !</translation>
+        <translation>...und es gewinnt: %1!</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -197,11 +197,19 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
     <message>
         <source>You need at least two players</source>
         <extracomment>Shown over the main window when the setup leaves fewer than two seats.</extracomment>
-        <translation>Es braucht mindestens zwei Spieler</translation>
+        <translation>Es werden mindestens zwei Spieler benötigt</translation>
     </message>
     <message>
         <source>Strong &amp;Computer</source>
         <translation>&amp;Starker Computer</translation>
+    </message>
+    <message>
+        <source>&amp;Play on Phones</source>
+        <translation>Auf &amp;Handys spielen</translation>
+    </message>
+    <message>
+        <source>The phones cannot join: %1</source>
+        <translation>Die Handys können nicht beitreten: %1</translation>
     </message>
 </context>
 <context>
@@ -347,6 +355,174 @@ Die üblichen Qt-Optionen wie -platform und -style werden angenommen.</translati
     <message>
         <source>Player 4: None</source>
         <translation>Spieler 4: leer</translation>
+    </message>
+</context>
+<context>
+    <name>TPageTexts</name>
+    <message>
+        <source>The message is not valid.</source>
+        <translation>Die Nachricht ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Too many messages; slow down.</source>
+        <translation>Zu viele Nachrichten; bitte langsamer.</translation>
+    </message>
+    <message>
+        <source>The message is too long.</source>
+        <translation>Die Nachricht ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The watch link cannot play.</source>
+        <translation>Mit dem Zuschauer-Link kann man nicht spielen.</translation>
+    </message>
+    <message>
+        <source>No game is running.</source>
+        <translation>Es läuft kein Spiel.</translation>
+    </message>
+    <message>
+        <source>A box is open on the screen.</source>
+        <translation>Auf dem Bildschirm ist ein Fenster offen.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Sie sind nicht am Zug.</translation>
+    </message>
+    <message>
+        <source>That button is off now.</source>
+        <translation>Diese Taste ist gerade aus.</translation>
+    </message>
+    <message>
+        <source>A new game has started.</source>
+        <translation>Ein neues Spiel hat begonnen.</translation>
+    </message>
+    <message>
+        <source>%1 threw the dice.</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>%1 hat gewürfelt.</translation>
+    </message>
+    <message>
+        <source>%1 called %2.</source>
+        <extracomment>%1 is a player&apos;s name, %2 a call such as 52.</extracomment>
+        <translation>%1 hat %2 angesagt.</translation>
+    </message>
+    <message>
+        <source>%1 doubted %2: the dice were %3 and %4, and %5 loses a point.</source>
+        <extracomment>%1 cried Liar at the call of %2; %3 and %4 are the dice; %5 lost a point.</extracomment>
+        <translation>%1 hat %2 angezweifelt: Die Würfel zeigten %3 und %4, %5 verliert einen Punkt.</translation>
+    </message>
+    <message>
+        <source>TALVO! Vorlik</source>
+        <translation>TALVO! Vorlik</translation>
+    </message>
+    <message>
+        <source>Vorlik (21)</source>
+        <translation>Vorlik (21)</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Sie sind am Zug</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>Standing call: %1</source>
+        <extracomment>%1 is a call such as 52.</extracomment>
+        <translation>Stehende Ansage: %1</translation>
+    </message>
+    <message>
+        <source>No call yet</source>
+        <translation>Noch keine Ansage</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>Ihre Würfel: %1 und %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>Ihre Würfel liegen verdeckt</translation>
+    </message>
+    <message>
+        <source>On the table: %1 and %2</source>
+        <translation>Auf dem Tisch: %1 und %2</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Ansagen</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Sie: %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>Dem Tisch zuschauen</translation>
+    </message>
+    <message>
+        <source>This link was opened on another device.</source>
+        <translation>Dieser Link wurde auf einem anderen Gerät geöffnet.</translation>
+    </message>
+    <message>
+        <source>Connection lost; reconnecting…</source>
+        <translation>Verbindung verloren; neuer Versuch …</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist aus.</translation>
+    </message>
+    <message>
+        <source>The table has stopped playing on phones.</source>
+        <translation>Der Tisch spielt nicht mehr auf Handys.</translation>
+    </message>
+</context>
+<context>
+    <name>TPhoneLinks</name>
+    <message>
+        <source>Play on Phones</source>
+        <translation>Auf Handys spielen</translation>
+    </message>
+    <message>
+        <source>Each player opens their own link on a phone on this network, or scans its code. A link is as private as the dice it shows: give it to its player only.</source>
+        <translation>Jeder Spieler öffnet seinen eigenen Link auf einem Handy in diesem Netz oder scannt seinen Code. Ein Link ist so geheim wie die Würfel, die er zeigt: Geben Sie ihn nur seinem Spieler.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>QR code of the link for %1</source>
+        <extracomment>%1 is a player&apos;s name, or the watch link&apos;s title.</extracomment>
+        <translation>QR-Code des Links für %1</translation>
+    </message>
+    <message>
+        <source>Link for %1</source>
+        <translation>Link für %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>Dem Tisch zuschauen</translation>
+    </message>
+    <message>
+        <source>For a friend who is not in the room: the table as the room sees it.</source>
+        <translation>Für einen Freund, der nicht im Raum ist: der Tisch, wie der Raum ihn sieht.</translation>
+    </message>
+    <message>
+        <source>A phone has joined.</source>
+        <translation>Ein Handy ist beigetreten.</translation>
+    </message>
+    <message>
+        <source>No phone has joined yet.</source>
+        <translation>Noch kein Handy beigetreten.</translation>
     </message>
 </context>
 <context>

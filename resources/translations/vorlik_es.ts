@@ -132,7 +132,7 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Nueva</translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -167,12 +167,12 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>¡Mentiroso!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>¡Mala suerte!</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
     <message>
         <source>...and the winner is: %1 !</source>
         <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
-        <translation>...y el ganador es: ¡%1!</translation>
+        <translation>...y gana: ¡%1!</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -202,6 +202,14 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
     <message>
         <source>Strong &amp;Computer</source>
         <translation>Ordenador &amp;fuerte</translation>
+    </message>
+    <message>
+        <source>&amp;Play on Phones</source>
+        <translation>Jugar en &amp;móviles</translation>
+    </message>
+    <message>
+        <source>The phones cannot join: %1</source>
+        <translation>Los móviles no pueden unirse: %1</translation>
     </message>
 </context>
 <context>
@@ -347,6 +355,174 @@ Se aceptan las opciones habituales de Qt, como -platform y -style.</translation>
         <source>Cancel</source>
         <extracomment>A button 75 pixels wide.</extracomment>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TPageTexts</name>
+    <message>
+        <source>The message is not valid.</source>
+        <translation>El mensaje no es válido.</translation>
+    </message>
+    <message>
+        <source>Too many messages; slow down.</source>
+        <translation>Demasiados mensajes; más despacio.</translation>
+    </message>
+    <message>
+        <source>The message is too long.</source>
+        <translation>El mensaje es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>The watch link cannot play.</source>
+        <translation>El enlace para mirar no puede jugar.</translation>
+    </message>
+    <message>
+        <source>No game is running.</source>
+        <translation>No hay ninguna partida en curso.</translation>
+    </message>
+    <message>
+        <source>A box is open on the screen.</source>
+        <translation>Hay un cuadro abierto en la pantalla.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>No es su turno.</translation>
+    </message>
+    <message>
+        <source>That button is off now.</source>
+        <translation>Ese botón no está activo ahora.</translation>
+    </message>
+    <message>
+        <source>A new game has started.</source>
+        <translation>Ha empezado una partida nueva.</translation>
+    </message>
+    <message>
+        <source>%1 threw the dice.</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>%1 ha tirado los dados.</translation>
+    </message>
+    <message>
+        <source>%1 called %2.</source>
+        <extracomment>%1 is a player&apos;s name, %2 a call such as 52.</extracomment>
+        <translation>%1 ha cantado %2.</translation>
+    </message>
+    <message>
+        <source>%1 doubted %2: the dice were %3 and %4, and %5 loses a point.</source>
+        <extracomment>%1 cried Liar at the call of %2; %3 and %4 are the dice; %5 lost a point.</extracomment>
+        <translation>%1 ha dudado de %2: los dados eran %3 y %4, y %5 pierde un punto.</translation>
+    </message>
+    <message>
+        <source>TALVO! Vorlik</source>
+        <translation>TALVO! Vorlik</translation>
+    </message>
+    <message>
+        <source>Vorlik (21)</source>
+        <translation>Vorlik (21)</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Es su turno</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>Le toca a %1</translation>
+    </message>
+    <message>
+        <source>Standing call: %1</source>
+        <extracomment>%1 is a call such as 52.</extracomment>
+        <translation>Canto actual: %1</translation>
+    </message>
+    <message>
+        <source>No call yet</source>
+        <translation>Aún no hay canto</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>Sus dados: %1 y %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>Sus dados están tapados</translation>
+    </message>
+    <message>
+        <source>On the table: %1 and %2</source>
+        <translation>En la mesa: %1 y %2</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Cantar</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Usted: %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>Mirar la mesa</translation>
+    </message>
+    <message>
+        <source>This link was opened on another device.</source>
+        <translation>Este enlace se ha abierto en otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>Connection lost; reconnecting…</source>
+        <translation>Conexión perdida; reconectando…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>The table has stopped playing on phones.</source>
+        <translation>La mesa ha dejado de jugar en móviles.</translation>
+    </message>
+</context>
+<context>
+    <name>TPhoneLinks</name>
+    <message>
+        <source>Play on Phones</source>
+        <translation>Jugar en móviles</translation>
+    </message>
+    <message>
+        <source>Each player opens their own link on a phone on this network, or scans its code. A link is as private as the dice it shows: give it to its player only.</source>
+        <translation>Cada jugador abre su propio enlace en un móvil de esta red, o escanea su código. Un enlace es tan privado como los dados que muestra: déselo solo a su jugador.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Enlaces</translation>
+    </message>
+    <message>
+        <source>QR code of the link for %1</source>
+        <extracomment>%1 is a player&apos;s name, or the watch link&apos;s title.</extracomment>
+        <translation>Código QR del enlace para %1</translation>
+    </message>
+    <message>
+        <source>Link for %1</source>
+        <translation>Enlace para %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>Mirar la mesa</translation>
+    </message>
+    <message>
+        <source>For a friend who is not in the room: the table as the room sees it.</source>
+        <translation>Para un amigo que no está en la sala: la mesa tal como la ve la sala.</translation>
+    </message>
+    <message>
+        <source>A phone has joined.</source>
+        <translation>Se ha unido un móvil.</translation>
+    </message>
+    <message>
+        <source>No phone has joined yet.</source>
+        <translation>Aún no se ha unido ningún móvil.</translation>
     </message>
 </context>
 <context>

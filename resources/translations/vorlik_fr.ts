@@ -75,7 +75,7 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     <message>
         <source>No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <extracomment>Printed when the game is started outside a desktop session. DISPLAY and WAYLAND_DISPLAY are the names of environment variables, kept as they are.</extracomment>
-        <translation>Aucun écran où ouvrir la fenêtre : ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
+        <translation>Aucun écran où ouvrir la fenêtre&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
     </message>
 </context>
 <context>
@@ -167,12 +167,12 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>Menteur&#xa0;!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>Raté&#xa0;!</translation>
     </message>
     <message>
@@ -202,6 +202,14 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     <message>
         <source>Strong &amp;Computer</source>
         <translation>Ordinateur &amp;fort</translation>
+    </message>
+    <message>
+        <source>&amp;Play on Phones</source>
+        <translation>&amp;Jouer sur téléphones</translation>
+    </message>
+    <message>
+        <source>The phones cannot join: %1</source>
+        <translation>Les téléphones ne peuvent pas se joindre&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -350,6 +358,174 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     </message>
 </context>
 <context>
+    <name>TPageTexts</name>
+    <message>
+        <source>The message is not valid.</source>
+        <translation>Le message n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Too many messages; slow down.</source>
+        <translation>Trop de messages&#xa0;; ralentissez.</translation>
+    </message>
+    <message>
+        <source>The message is too long.</source>
+        <translation>Le message est trop long.</translation>
+    </message>
+    <message>
+        <source>The watch link cannot play.</source>
+        <translation>Le lien pour regarder ne peut pas jouer.</translation>
+    </message>
+    <message>
+        <source>No game is running.</source>
+        <translation>Aucune partie en cours.</translation>
+    </message>
+    <message>
+        <source>A box is open on the screen.</source>
+        <translation>Une boîte est ouverte à l’écran.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Ce n’est pas votre tour.</translation>
+    </message>
+    <message>
+        <source>That button is off now.</source>
+        <translation>Ce bouton est inactif pour l’instant.</translation>
+    </message>
+    <message>
+        <source>A new game has started.</source>
+        <translation>Une nouvelle partie a commencé.</translation>
+    </message>
+    <message>
+        <source>%1 threw the dice.</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>%1 a lancé les dés.</translation>
+    </message>
+    <message>
+        <source>%1 called %2.</source>
+        <extracomment>%1 is a player&apos;s name, %2 a call such as 52.</extracomment>
+        <translation>%1 a annoncé %2.</translation>
+    </message>
+    <message>
+        <source>%1 doubted %2: the dice were %3 and %4, and %5 loses a point.</source>
+        <extracomment>%1 cried Liar at the call of %2; %3 and %4 are the dice; %5 lost a point.</extracomment>
+        <translation>%1 a douté de %2&#xa0;: les dés montraient %3 et %4, et %5 perd un point.</translation>
+    </message>
+    <message>
+        <source>TALVO! Vorlik</source>
+        <translation>TALVO! Vorlik</translation>
+    </message>
+    <message>
+        <source>Vorlik (21)</source>
+        <translation>Vorlik (21)</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>À vous de jouer</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>À %1 de jouer</translation>
+    </message>
+    <message>
+        <source>Standing call: %1</source>
+        <extracomment>%1 is a call such as 52.</extracomment>
+        <translation>Annonce en cours&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No call yet</source>
+        <translation>Pas encore d’annonce</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>Vos dés&#xa0;: %1 et %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>Vos dés sont cachés</translation>
+    </message>
+    <message>
+        <source>On the table: %1 and %2</source>
+        <translation>Sur la table&#xa0;: %1 et %2</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Annoncer</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Vous&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>Regarder la table</translation>
+    </message>
+    <message>
+        <source>This link was opened on another device.</source>
+        <translation>Ce lien a été ouvert sur un autre appareil.</translation>
+    </message>
+    <message>
+        <source>Connection lost; reconnecting…</source>
+        <translation>Connexion perdue&#xa0;; reconnexion…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>The table has stopped playing on phones.</source>
+        <translation>La table ne joue plus sur téléphones.</translation>
+    </message>
+</context>
+<context>
+    <name>TPhoneLinks</name>
+    <message>
+        <source>Play on Phones</source>
+        <translation>Jouer sur téléphones</translation>
+    </message>
+    <message>
+        <source>Each player opens their own link on a phone on this network, or scans its code. A link is as private as the dice it shows: give it to its player only.</source>
+        <translation>Chaque joueur ouvre son propre lien sur un téléphone de ce réseau, ou scanne son code. Un lien est aussi secret que les dés qu’il montre&#xa0;: ne le donnez qu’à son joueur.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>QR code of the link for %1</source>
+        <extracomment>%1 is a player&apos;s name, or the watch link&apos;s title.</extracomment>
+        <translation>Code QR du lien pour %1</translation>
+    </message>
+    <message>
+        <source>Link for %1</source>
+        <translation>Lien pour %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>Regarder la table</translation>
+    </message>
+    <message>
+        <source>For a friend who is not in the room: the table as the room sees it.</source>
+        <translation>Pour un ami qui n’est pas dans la pièce&#xa0;: la table telle que la pièce la voit.</translation>
+    </message>
+    <message>
+        <source>A phone has joined.</source>
+        <translation>Un téléphone s’est joint.</translation>
+    </message>
+    <message>
+        <source>No phone has joined yet.</source>
+        <translation>Aucun téléphone ne s’est encore joint.</translation>
+    </message>
+</context>
+<context>
     <name>TTableAccess</name>
     <message>
         <source>Table</source>
@@ -444,7 +620,7 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     <name>TWriteResult</name>
     <message>
         <source>settings not saved in %1: %2</source>
-        <translation>réglages non enregistrés dans %1 : %2</translation>
+        <translation>réglages non enregistrés dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the section or key name cannot be stored</source>
@@ -452,7 +628,7 @@ Les options habituelles de Qt, comme -platform et -style, sont acceptées.</tran
     </message>
     <message>
         <source>there is no folder to keep it in</source>
-        <translation>il n’y a pas de dossier où la conserver</translation>
+        <translation>il n’y a pas de dossier où le conserver</translation>
     </message>
     <message>
         <source>a symbolic link on its path belongs to another user</source>

@@ -150,7 +150,7 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>&amp;Show Computer</source>
-        <translation>&amp;Guarda il computer</translation>
+        <translation>&amp;Segui le mosse del computer</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -167,12 +167,12 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>Bugiardo!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>Peccato!</translation>
     </message>
     <message>
@@ -188,11 +188,11 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     <message>
         <source>...and the winner is: %1 !</source>
         <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
-        <translation>...e il vincitore è: %1 !</translation>
+        <translation>...e vince: %1!</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>
-        <translation>Abbandonare la partita in corso?</translation>
+        <translation>Vuoi abbandonare la partita in corso?</translation>
     </message>
     <message>
         <source>You need at least two players</source>
@@ -202,6 +202,14 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     <message>
         <source>Strong &amp;Computer</source>
         <translation>Computer &amp;forte</translation>
+    </message>
+    <message>
+        <source>&amp;Play on Phones</source>
+        <translation>Gioca sui &amp;telefoni</translation>
+    </message>
+    <message>
+        <source>The phones cannot join: %1</source>
+        <translation>I telefoni non possono unirsi: %1</translation>
     </message>
 </context>
 <context>
@@ -350,6 +358,174 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
 </context>
 <context>
+    <name>TPageTexts</name>
+    <message>
+        <source>The message is not valid.</source>
+        <translation>Il messaggio non è valido.</translation>
+    </message>
+    <message>
+        <source>Too many messages; slow down.</source>
+        <translation>Troppi messaggi; rallentate.</translation>
+    </message>
+    <message>
+        <source>The message is too long.</source>
+        <translation>Il messaggio è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>The watch link cannot play.</source>
+        <translation>Il link per guardare non può giocare.</translation>
+    </message>
+    <message>
+        <source>No game is running.</source>
+        <translation>Nessuna partita in corso.</translation>
+    </message>
+    <message>
+        <source>A box is open on the screen.</source>
+        <translation>C’è una finestra aperta sullo schermo.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Non è il tuo turno.</translation>
+    </message>
+    <message>
+        <source>That button is off now.</source>
+        <translation>Quel pulsante ora è disattivato.</translation>
+    </message>
+    <message>
+        <source>A new game has started.</source>
+        <translation>È iniziata una nuova partita.</translation>
+    </message>
+    <message>
+        <source>%1 threw the dice.</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>%1 ha lanciato i dadi.</translation>
+    </message>
+    <message>
+        <source>%1 called %2.</source>
+        <extracomment>%1 is a player&apos;s name, %2 a call such as 52.</extracomment>
+        <translation>%1 ha dichiarato %2.</translation>
+    </message>
+    <message>
+        <source>%1 doubted %2: the dice were %3 and %4, and %5 loses a point.</source>
+        <extracomment>%1 cried Liar at the call of %2; %3 and %4 are the dice; %5 lost a point.</extracomment>
+        <translation>%1 ha dubitato di %2: i dadi erano %3 e %4, e %5 perde un punto.</translation>
+    </message>
+    <message>
+        <source>TALVO! Vorlik</source>
+        <translation>TALVO! Vorlik</translation>
+    </message>
+    <message>
+        <source>Vorlik (21)</source>
+        <translation>Vorlik (21)</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Tocca a voi</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>Tocca a %1</translation>
+    </message>
+    <message>
+        <source>Standing call: %1</source>
+        <extracomment>%1 is a call such as 52.</extracomment>
+        <translation>Dichiarazione in corso: %1</translation>
+    </message>
+    <message>
+        <source>No call yet</source>
+        <translation>Ancora nessuna dichiarazione</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 punti</translation>
+    </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>I tuoi dadi: %1 e %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>I tuoi dadi sono coperti</translation>
+    </message>
+    <message>
+        <source>On the table: %1 and %2</source>
+        <translation>Sul tavolo: %1 e %2</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Dichiarare</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Voi: %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>Guardare il tavolo</translation>
+    </message>
+    <message>
+        <source>This link was opened on another device.</source>
+        <translation>Questo link è stato aperto su un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>Connection lost; reconnecting…</source>
+        <translation>Connessione persa; nuovo tentativo…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partita è finita.</translation>
+    </message>
+    <message>
+        <source>The table has stopped playing on phones.</source>
+        <translation>Il tavolo non gioca più sui telefoni.</translation>
+    </message>
+</context>
+<context>
+    <name>TPhoneLinks</name>
+    <message>
+        <source>Play on Phones</source>
+        <translation>Gioca sui telefoni</translation>
+    </message>
+    <message>
+        <source>Each player opens their own link on a phone on this network, or scans its code. A link is as private as the dice it shows: give it to its player only.</source>
+        <translation>Ogni giocatore apre il proprio link su un telefono di questa rete, o ne scansiona il codice. Un link è riservato quanto i dadi che mostra: datelo solo al suo giocatore.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>QR code of the link for %1</source>
+        <extracomment>%1 is a player&apos;s name, or the watch link&apos;s title.</extracomment>
+        <translation>Codice QR del link per %1</translation>
+    </message>
+    <message>
+        <source>Link for %1</source>
+        <translation>Link per %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>Guardare il tavolo</translation>
+    </message>
+    <message>
+        <source>For a friend who is not in the room: the table as the room sees it.</source>
+        <translation>Per un amico che non è nella stanza: il tavolo come lo vede la stanza.</translation>
+    </message>
+    <message>
+        <source>A phone has joined.</source>
+        <translation>Un telefono si è unito.</translation>
+    </message>
+    <message>
+        <source>No phone has joined yet.</source>
+        <translation>Nessun telefono si è ancora unito.</translation>
+    </message>
+</context>
+<context>
     <name>TTableAccess</name>
     <message>
         <source>Table</source>
@@ -361,7 +537,7 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>%1 to act</source>
-        <translation>Tocca a %1</translation>
+        <translation>È il turno di %1</translation>
     </message>
     <message>
         <source>Die %1: not on the table</source>
@@ -421,11 +597,11 @@ Sono accettate le opzioni standard di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>Your dice: %1 and %2</source>
-        <translation>I suoi dadi: %1 e %2</translation>
+        <translation>I tuoi dadi: %1 e %2</translation>
     </message>
     <message>
         <source>Your dice are face down</source>
-        <translation>I suoi dadi sono coperti</translation>
+        <translation>I tuoi dadi sono coperti</translation>
     </message>
     <message>
         <source>%1 calls %2.</source>

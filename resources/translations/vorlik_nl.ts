@@ -100,7 +100,7 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     <message>
         <source>Show Dice</source>
         <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
-        <translation>Stenen bekijken</translation>
+        <translation>Dobbelstenen zien</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -167,12 +167,12 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>Leugenaar!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>Pech!</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     <message>
         <source>...and the winner is: %1 !</source>
         <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
-        <translation>...en de winnaar is: %1 !</translation>
+        <translation>...en de winnaar is: %1!</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -202,6 +202,14 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     <message>
         <source>Strong &amp;Computer</source>
         <translation>&amp;Sterke computer</translation>
+    </message>
+    <message>
+        <source>&amp;Play on Phones</source>
+        <translation>Op &amp;telefoons spelen</translation>
+    </message>
+    <message>
+        <source>The phones cannot join: %1</source>
+        <translation>De telefoons kunnen niet meedoen: %1</translation>
     </message>
 </context>
 <context>
@@ -350,6 +358,174 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
 </context>
 <context>
+    <name>TPageTexts</name>
+    <message>
+        <source>The message is not valid.</source>
+        <translation>Het bericht is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Too many messages; slow down.</source>
+        <translation>Te veel berichten; doe rustiger aan.</translation>
+    </message>
+    <message>
+        <source>The message is too long.</source>
+        <translation>Het bericht is te lang.</translation>
+    </message>
+    <message>
+        <source>The watch link cannot play.</source>
+        <translation>Met de kijklink kun je niet spelen.</translation>
+    </message>
+    <message>
+        <source>No game is running.</source>
+        <translation>Er loopt geen spel.</translation>
+    </message>
+    <message>
+        <source>A box is open on the screen.</source>
+        <translation>Er staat een venster open op het scherm.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Je bent niet aan de beurt.</translation>
+    </message>
+    <message>
+        <source>That button is off now.</source>
+        <translation>Die knop staat nu uit.</translation>
+    </message>
+    <message>
+        <source>A new game has started.</source>
+        <translation>Er is een nieuw spel begonnen.</translation>
+    </message>
+    <message>
+        <source>%1 threw the dice.</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>%1 heeft gegooid.</translation>
+    </message>
+    <message>
+        <source>%1 called %2.</source>
+        <extracomment>%1 is a player&apos;s name, %2 a call such as 52.</extracomment>
+        <translation>%1 heeft %2 geboden.</translation>
+    </message>
+    <message>
+        <source>%1 doubted %2: the dice were %3 and %4, and %5 loses a point.</source>
+        <extracomment>%1 cried Liar at the call of %2; %3 and %4 are the dice; %5 lost a point.</extracomment>
+        <translation>%1 geloofde %2 niet: de dobbelstenen waren %3 en %4, en %5 verliest een punt.</translation>
+    </message>
+    <message>
+        <source>TALVO! Vorlik</source>
+        <translation>TALVO! Vorlik</translation>
+    </message>
+    <message>
+        <source>Vorlik (21)</source>
+        <translation>Vorlik (21)</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Jij bent aan de beurt</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>%1 is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Standing call: %1</source>
+        <extracomment>%1 is a call such as 52.</extracomment>
+        <translation>Huidig bod: %1</translation>
+    </message>
+    <message>
+        <source>No call yet</source>
+        <translation>Nog geen bod</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 punten</translation>
+    </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>Jouw dobbelstenen: %1 en %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>Jouw dobbelstenen liggen bedekt</translation>
+    </message>
+    <message>
+        <source>On the table: %1 and %2</source>
+        <translation>Op tafel: %1 en %2</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Roepen</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Scorebord</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Jij: %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>De tafel volgen</translation>
+    </message>
+    <message>
+        <source>This link was opened on another device.</source>
+        <translation>Deze link is op een ander apparaat geopend.</translation>
+    </message>
+    <message>
+        <source>Connection lost; reconnecting…</source>
+        <translation>Verbinding verbroken; opnieuw verbinden…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Het spel is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The table has stopped playing on phones.</source>
+        <translation>De tafel speelt niet meer op telefoons.</translation>
+    </message>
+</context>
+<context>
+    <name>TPhoneLinks</name>
+    <message>
+        <source>Play on Phones</source>
+        <translation>Op telefoons spelen</translation>
+    </message>
+    <message>
+        <source>Each player opens their own link on a phone on this network, or scans its code. A link is as private as the dice it shows: give it to its player only.</source>
+        <translation>Elke speler opent zijn eigen link op een telefoon in dit netwerk, of scant de code. Een link is zo geheim als de dobbelstenen die hij toont: geef hem alleen aan zijn speler.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>QR code of the link for %1</source>
+        <extracomment>%1 is a player&apos;s name, or the watch link&apos;s title.</extracomment>
+        <translation>QR-code van de link voor %1</translation>
+    </message>
+    <message>
+        <source>Link for %1</source>
+        <translation>Link voor %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>De tafel volgen</translation>
+    </message>
+    <message>
+        <source>For a friend who is not in the room: the table as the room sees it.</source>
+        <translation>Voor een vriend die niet in de kamer is: de tafel zoals de kamer hem ziet.</translation>
+    </message>
+    <message>
+        <source>A phone has joined.</source>
+        <translation>Er doet een telefoon mee.</translation>
+    </message>
+    <message>
+        <source>No phone has joined yet.</source>
+        <translation>Er doet nog geen telefoon mee.</translation>
+    </message>
+</context>
+<context>
     <name>TTableAccess</name>
     <message>
         <source>Table</source>
@@ -393,11 +569,11 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
     <message>
         <source>Liar! %1 loses a point. The dice were %2 and %3.</source>
-        <translation>Leugenaar! %1 verliest een punt. De stenen waren %2 en %3.</translation>
+        <translation>Leugenaar! %1 verliest een punt. De dobbelstenen waren %2 en %3.</translation>
     </message>
     <message>
         <source>Sorry! %1 loses a point. The dice were %2 and %3.</source>
-        <translation>Pech! %1 verliest een punt. De stenen waren %2 en %3.</translation>
+        <translation>Pech! %1 verliest een punt. De dobbelstenen waren %2 en %3.</translation>
     </message>
     <message>
         <source>No winner yet</source>
@@ -421,15 +597,15 @@ De gewone Qt-opties, zoals -platform en -style, worden aanvaard.</translation>
     </message>
     <message>
         <source>Your dice: %1 and %2</source>
-        <translation>Uw stenen: %1 en %2</translation>
+        <translation>Uw dobbelstenen: %1 en %2</translation>
     </message>
     <message>
         <source>Your dice are face down</source>
-        <translation>Uw stenen liggen verdekt</translation>
+        <translation>Uw dobbelstenen liggen bedekt</translation>
     </message>
     <message>
         <source>%1 calls %2.</source>
-        <translation>%1 roept %2.</translation>
+        <translation>%1 biedt %2.</translation>
     </message>
     <message>
         <source>%1 doubts the call.</source>

@@ -90,7 +90,7 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
     <message>
         <source>Throw Dice</source>
         <extracomment>A button 121 pixels wide: the text must fit it on one line.</extracomment>
-        <translation>Jogar dados</translation>
+        <translation>Lançar dados</translation>
     </message>
     <message>
         <source>Liar !</source>
@@ -167,12 +167,12 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
     </message>
     <message>
         <source>Liar!</source>
-        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, no wider than the English text.</extracomment>
+        <extracomment>Blinks under the name of the seat that lied: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit that column (and, for the outer seats, the scoreboard&apos;s frame, x 20 to 610) in Liberation Sans and in DejaVu Sans.</extracomment>
         <translation>Mentiroso!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column.</extracomment>
+        <extracomment>Blinks under the name of the seat that doubted an honest call: drawn in Arial 11 or 12, centred in the seat&apos;s 160-pixel column, and must fit it as &quot;Liar!&quot; does.</extracomment>
         <translation>Azar!</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
     <message>
         <source>...and the winner is: %1 !</source>
         <extracomment>The message box at the end of a game; %1 is the winner&apos;s name.</extracomment>
-        <translation>...e o vencedor é: %1 !</translation>
+        <translation>...e quem vence é: %1!</translation>
     </message>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -202,6 +202,14 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
     <message>
         <source>Strong &amp;Computer</source>
         <translation>Computador &amp;forte</translation>
+    </message>
+    <message>
+        <source>&amp;Play on Phones</source>
+        <translation>&amp;Jogar nos celulares</translation>
+    </message>
+    <message>
+        <source>The phones cannot join: %1</source>
+        <translation>Os celulares não podem entrar: %1</translation>
     </message>
 </context>
 <context>
@@ -350,6 +358,174 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
     </message>
 </context>
 <context>
+    <name>TPageTexts</name>
+    <message>
+        <source>The message is not valid.</source>
+        <translation>A mensagem não é válida.</translation>
+    </message>
+    <message>
+        <source>Too many messages; slow down.</source>
+        <translation>Mensagens demais; vá mais devagar.</translation>
+    </message>
+    <message>
+        <source>The message is too long.</source>
+        <translation>A mensagem é longa demais.</translation>
+    </message>
+    <message>
+        <source>The watch link cannot play.</source>
+        <translation>O link para assistir não pode jogar.</translation>
+    </message>
+    <message>
+        <source>No game is running.</source>
+        <translation>Nenhuma partida em andamento.</translation>
+    </message>
+    <message>
+        <source>A box is open on the screen.</source>
+        <translation>Há uma caixa aberta na tela.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Não é a sua vez.</translation>
+    </message>
+    <message>
+        <source>That button is off now.</source>
+        <translation>Esse botão está desativado agora.</translation>
+    </message>
+    <message>
+        <source>A new game has started.</source>
+        <translation>Uma nova partida começou.</translation>
+    </message>
+    <message>
+        <source>%1 threw the dice.</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>%1 jogou os dados.</translation>
+    </message>
+    <message>
+        <source>%1 called %2.</source>
+        <extracomment>%1 is a player&apos;s name, %2 a call such as 52.</extracomment>
+        <translation>%1 anunciou %2.</translation>
+    </message>
+    <message>
+        <source>%1 doubted %2: the dice were %3 and %4, and %5 loses a point.</source>
+        <extracomment>%1 cried Liar at the call of %2; %3 and %4 are the dice; %5 lost a point.</extracomment>
+        <translation>%1 duvidou de %2: os dados eram %3 e %4, e %5 perde um ponto.</translation>
+    </message>
+    <message>
+        <source>TALVO! Vorlik</source>
+        <translation>TALVO! Vorlik</translation>
+    </message>
+    <message>
+        <source>Vorlik (21)</source>
+        <translation>Vorlik (21)</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>É a sua vez</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
+        <translation>Vez de %1</translation>
+    </message>
+    <message>
+        <source>Standing call: %1</source>
+        <extracomment>%1 is a call such as 52.</extracomment>
+        <translation>Anúncio em vigor: %1</translation>
+    </message>
+    <message>
+        <source>No call yet</source>
+        <translation>Nenhum anúncio ainda</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 pontos</translation>
+    </message>
+    <message>
+        <source>Your dice: %1 and %2</source>
+        <translation>Os seus dados: %1 e %2</translation>
+    </message>
+    <message>
+        <source>Your dice are face down</source>
+        <translation>Os seus dados estão cobertos</translation>
+    </message>
+    <message>
+        <source>On the table: %1 and %2</source>
+        <translation>Na mesa: %1 e %2</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Anunciar</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Você: %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>Assistir à mesa</translation>
+    </message>
+    <message>
+        <source>This link was opened on another device.</source>
+        <translation>Este link foi aberto em outro aparelho.</translation>
+    </message>
+    <message>
+        <source>Connection lost; reconnecting…</source>
+        <translation>Conexão perdida; reconectando…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>A partida terminou.</translation>
+    </message>
+    <message>
+        <source>The table has stopped playing on phones.</source>
+        <translation>A mesa parou de jogar nos celulares.</translation>
+    </message>
+</context>
+<context>
+    <name>TPhoneLinks</name>
+    <message>
+        <source>Play on Phones</source>
+        <translation>Jogar nos celulares</translation>
+    </message>
+    <message>
+        <source>Each player opens their own link on a phone on this network, or scans its code. A link is as private as the dice it shows: give it to its player only.</source>
+        <translation>Cada jogador abre o seu próprio link num celular desta rede, ou lê o seu código. Um link é tão secreto quanto os dados que mostra: entregue-o só ao seu jogador.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>QR code of the link for %1</source>
+        <extracomment>%1 is a player&apos;s name, or the watch link&apos;s title.</extracomment>
+        <translation>Código QR do link para %1</translation>
+    </message>
+    <message>
+        <source>Link for %1</source>
+        <translation>Link para %1</translation>
+    </message>
+    <message>
+        <source>Watching the table</source>
+        <translation>Assistir à mesa</translation>
+    </message>
+    <message>
+        <source>For a friend who is not in the room: the table as the room sees it.</source>
+        <translation>Para um amigo que não está na sala: a mesa como a sala a vê.</translation>
+    </message>
+    <message>
+        <source>A phone has joined.</source>
+        <translation>Um celular entrou.</translation>
+    </message>
+    <message>
+        <source>No phone has joined yet.</source>
+        <translation>Nenhum celular entrou ainda.</translation>
+    </message>
+</context>
+<context>
     <name>TTableAccess</name>
     <message>
         <source>Table</source>
@@ -413,7 +589,7 @@ São aceitas as opções padrão do Qt, como -platform e -style.</translation>
     </message>
     <message>
         <source>%1, points: %2, to act</source>
-        <translation>%1, pontos: %2, na vez</translation>
+        <translation>%1, pontos: %2, da vez</translation>
     </message>
     <message>
         <source>%1, points: %2</source>

@@ -83,12 +83,15 @@ def scanned_tools(source):
 
 def imported_modules(source):
     """{top-level module: script} imported by the tests' Python scripts,
-    leaving out the standard library and the scripts' own modules."""
+    leaving out the standard library and the tests' own modules (a script
+    may import another suite's helpers)."""
     modules = {}
-    for path in sorted((source / "tests").rglob("*.py")):
+    scripts = sorted((source / "tests").rglob("*.py"))
+    own = {path.stem for path in scripts}
+    for path in scripts:
         text = path.read_text(errors="replace")
         for name in re.findall(r"^\s*(?:import|from)\s+([A-Za-z_]\w*)", text, re.M):
-            if name in sys.stdlib_module_names or (path.parent / (name + ".py")).exists():
+            if name in sys.stdlib_module_names or name in own:
                 continue
             modules.setdefault(name, str(path.relative_to(source)))
     return modules

@@ -62,8 +62,10 @@ TEST_F(KeyboardTest, StartsOnTheTableAndTabMovesOn) {
   QTest::mouseClick(form->Button(kThrowButton), Qt::LeftButton);
   form->Button(ButtonOfRank(1))->setFocus();
   int moves = 0;
-  QObject::connect(qApp, &QApplication::focusChanged, [&] { ++moves; });
+  const QMetaObject::Connection counting =
+      QObject::connect(qApp, &QApplication::focusChanged, [&] { ++moves; });
   for (int rank = 1; rank <= 5; ++rank) SetButtonEnabled(ButtonOfRank(rank), false);
+  QObject::disconnect(counting);  // moves lives on this test's stack
   EXPECT_EQ(Focus(), nullptr);
   EXPECT_EQ(moves, 1);
   // When the game ends, the keyboard is back on the table rather than nowhere.

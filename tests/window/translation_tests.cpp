@@ -8,10 +8,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -19,6 +22,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,34 +47,88 @@ using TEnv = std::map<std::string, std::string>;
 
 const char* const kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
 
-// Every language the program speaks: its catalogue's name, a locale that
-// picks it, Qt's Yes and No in it, and the quotes its messages put around
-// what the user typed.
+// A row for each language the program speaks: its catalogue's name, a
+// locale that picks it, Qt's Yes and No as Qt's own catalogue gives them
+// (English where Qt has none for the language), the quotes its messages put
+// around what the user typed, and the texts it spells as English does.
 struct TLanguage {
   std::string Language;
   std::string Locale;
   QString Yes, No;
   QString Open, Close;
+  std::vector<QString> SameAsEnglish;
 };
 
 void PrintTo(const TLanguage& l, std::ostream* os) {
   *os << l.Language;
 }
 
-const TLanguage kLanguages[] = {
-    {"de", "de_DE.UTF-8", QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("„"),
-     QStringLiteral("“")},
-    {"fr", "fr_FR.UTF-8", QStringLiteral("&Oui"), QStringLiteral("&Non"), QStringLiteral("«\u00a0"),
-     QStringLiteral("\u00a0»")},
-    {"es", "es_ES.UTF-8", QStringLiteral("&Sí"), QStringLiteral("&No"), QStringLiteral("«"),
-     QStringLiteral("»")},
-    {"it", "it_IT.UTF-8", QStringLiteral("&Sì"), QStringLiteral("&No"), QStringLiteral("«"),
-     QStringLiteral("»")},
-    {"nl", "nl_NL.UTF-8", QStringLiteral("&Ja"), QStringLiteral("&Nee"), QStringLiteral("‘"),
-     QStringLiteral("’")},
-    {"pt_BR", "pt_BR.UTF-8", QStringLiteral("&Sim"), QStringLiteral("&Não"), QStringLiteral("“"),
-     QStringLiteral("”")},
+const TLanguage kLanguageRows[] = {
+    {"de",
+     "de_DE.UTF-8",
+     QStringLiteral("&Ja"),
+     QStringLiteral("&Nein"),
+     QStringLiteral("„"),
+     QStringLiteral("“"),
+     {QStringLiteral("OK"), QStringLiteral("Name")}},
+    {"fr",
+     "fr_FR.UTF-8",
+     QStringLiteral("&Oui"),
+     QStringLiteral("&Non"),
+     QStringLiteral("«\u00a0"),
+     QStringLiteral("\u00a0»"),
+     {QStringLiteral("OK"), QStringLiteral("&Options"), QStringLiteral("Options"),
+      QStringLiteral("Menu"), QStringLiteral("Table")}},
+    {"es",
+     "es_ES.UTF-8",
+     QStringLiteral("&Sí"),
+     QStringLiteral("&No"),
+     QStringLiteral("«"),
+     QStringLiteral("»"),
+     {}},
+    {"it",
+     "it_IT.UTF-8",
+     QStringLiteral("&Sì"),
+     QStringLiteral("&No"),
+     QStringLiteral("«"),
+     QStringLiteral("»"),
+     {QStringLiteral("OK"), QStringLiteral("CPU")}},
+    {"nl",
+     "nl_NL.UTF-8",
+     QStringLiteral("&Ja"),
+     QStringLiteral("&Nee"),
+     QStringLiteral("‘"),
+     QStringLiteral("’"),
+     {QStringLiteral("OK")}},
+    {"pt_BR",
+     "pt_BR.UTF-8",
+     QStringLiteral("&Sim"),
+     QStringLiteral("&Não"),
+     QStringLiteral("“"),
+     QStringLiteral("”"),
+     {QStringLiteral("OK")}},
 };
+
+// The languages the build lists (VORLIK_LANGUAGES).
+std::vector<std::string> ListedLanguages() {
+  std::vector<std::string> codes;
+  for (const QString& code :
+       QStringLiteral(VORLIK_LANGUAGES).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+    codes.push_back(code.toStdString());
+  return codes;
+}
+
+// The row of each listed language that has one; LanguageRows.OnePerListedLanguage
+// fails for the others.
+std::vector<TLanguage> Languages() {
+  std::vector<TLanguage> languages;
+  for (const std::string& code : ListedLanguages())
+    for (const TLanguage& l : kLanguageRows)
+      if (l.Language == code) languages.push_back(l);
+  return languages;
+}
+
+const std::vector<TLanguage> kLanguages = Languages();
 
 // "C" and the locale of each language.
 std::vector<std::string> Locales() {
@@ -161,20 +219,6 @@ bool IsNameOrNumber(const QString& english) {
   static const QRegularExpression kNameOrNumber(
       QStringLiteral("^(TALVO! Vorlik( V[0-9.]+)?|Vorlik \\(21\\)|[0-9]+)$"));
   return kNameOrNumber.match(english).hasMatch();
-}
-
-// Words that are spelt the same in English and in that language.
-bool IsSameWord(const std::string& language, const QString& english) {
-  static const std::vector<std::pair<std::string, QString>> kSame = {
-      {"de", QStringLiteral("OK")},      {"fr", QStringLiteral("OK")},
-      {"de", QStringLiteral("Name")},    {"fr", QStringLiteral("&Options")},
-      {"fr", QStringLiteral("Options")}, {"fr", QStringLiteral("Menu")},
-      {"fr", QStringLiteral("Table")},   {"it", QStringLiteral("OK")},
-      {"it", QStringLiteral("CPU")},     {"nl", QStringLiteral("OK")},
-      {"pt_BR", QStringLiteral("OK")}};
-  for (const auto& [lang, word] : kSame)
-    if (lang == language && word == english) return true;
-  return false;
 }
 
 class TranslationTest : public WindowFixture {
@@ -386,6 +430,7 @@ class TranslatedTest : public TranslationTest, public ::testing::WithParamInterf
 TEST_P(TranslatedTest, NoEnglishLeftInWindowsMenusAndMessages) {
   const std::string& language = GetParam().Language;
   const std::string& lang = GetParam().Locale;
+  const std::vector<QString>& same = GetParam().SameAsEnglish;
   ASSERT_EQ(UseEnvironment({{"LANG", "C"}}), "");
   const std::map<std::string, QString> english = ShownTexts();
   ASSERT_EQ(UseEnvironment({{"LANG", lang}}), language);
@@ -398,7 +443,7 @@ TEST_P(TranslatedTest, NoEnglishLeftInWindowsMenusAndMessages) {
     ASSERT_NE(it, shown.end()) << key;
     if (IsNameOrNumber(text)) {
       EXPECT_EQ(it->second, text) << key;
-    } else if (!IsSameWord(language, text)) {
+    } else if (std::find(same.begin(), same.end(), text) == same.end()) {
       EXPECT_NE(it->second, text) << key << " is left in English";
     }
   }
@@ -555,6 +600,61 @@ TEST_F(TranslationTest, TranslatedControlsHoldTheirText) {
   }
 }
 
+// The letter a text's mnemonic gives, folded; none for a text without one.
+std::optional<QString> MnemonicOf(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] == QLatin1Char('&')) {
+      ++i;  // "&&" is a plain ampersand
+      continue;
+    }
+    return QString(text[i + 1]).toCaseFolded();
+  }
+  return std::nullopt;
+}
+
+// No two items that one press of Alt and a letter can reach share that
+// letter, in any language: the menu bar with the main window's buttons, the
+// items of each menu, and the controls of each dialog.
+TEST_F(TranslationTest, NoTwoItemsShareAMnemonic) {
+  for (const std::string& lang : Locales()) {
+    UseEnvironment({{"LANG", lang}});
+    newGame->Edit(0);
+    std::vector<std::pair<std::string, QStringList>> groups;
+    QStringList bar;
+    for (QMenuBar* b : form->findChildren<QMenuBar*>())
+      for (QAction* a : b->actions()) bar << a->text();
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) bar << b->text();
+    groups.emplace_back("the menu bar and buttons", bar);
+    for (QMenu* menu : form->findChildren<QMenu*>()) {
+      QStringList items;
+      for (QAction* a : menu->actions())
+        if (!a->isSeparator()) items << a->text();
+      groups.emplace_back(menu->objectName().toStdString(), items);
+    }
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(newGame.get()), static_cast<QWidget*>(info.get())}) {
+      QStringList controls;
+      for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) controls << b->text();
+      for (QLabel* l : dialog->findChildren<QLabel*>())
+        if (l->buddy()) controls << l->text();
+      groups.emplace_back(dialog->objectName().toStdString(), controls);
+    }
+    ASSERT_GE(groups.size(), 6u) << lang;
+    for (const auto& [group, texts] : groups) {
+      std::map<QString, QString> taken;  // letter -> the first text with it
+      for (const QString& text : texts) {
+        const std::optional<QString> letter = MnemonicOf(text);
+        if (!letter) continue;
+        const auto [it, fresh] = taken.emplace(*letter, text);
+        EXPECT_TRUE(fresh) << lang << ", " << group << ": \"" << it->second.toStdString()
+                           << "\" and \"" << text.toStdString() << "\" share Alt+"
+                           << letter->toStdString();
+      }
+    }
+  }
+}
+
 // The help shows the document of the language, else the English one.
 TEST_F(TranslationTest, HelpDocumentFollowsTheLanguage) {
   QTemporaryDir englishOnly;
@@ -587,15 +687,28 @@ TEST_F(TranslationTest, HelpDocumentFollowsTheLanguage) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The text of each paragraph and list item of a help document.
+std::set<QString> Paragraphs(const QString& doc) {
+  static const QRegularExpression kParagraph(QStringLiteral("<(p|li)>(.*?)</\\1>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression kTag(QStringLiteral("<[^>]*>"));
+  std::set<QString> paragraphs;
+  for (auto it = kParagraph.globalMatch(doc); it.hasNext();)
+    paragraphs.insert(it.next().captured(2).remove(kTag).simplified());
+  return paragraphs;
+}
+
 // The translated documents are whole documents of their language, each with
-// the same sections as the English one.
+// the same sections as the English one and none of its paragraphs left in
+// English.
 TEST(HelpDocuments, EachLanguageHasAFullDocument) {
   const QString english = ReadText(QStringLiteral(VORLIK_HELP_DIR "/vorlik.html"));
   const QRegularExpression heading(QStringLiteral("<h[1-6][ >]"));
   const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
   ASSERT_GT(english.count(heading), 2);
-  for (const TLanguage& l : kLanguages) {
-    const std::string& language = l.Language;
+  const std::set<QString> englishParagraphs = Paragraphs(english);
+  ASSERT_GT(englishParagraphs.size(), 10u);
+  for (const std::string& language : ListedLanguages()) {
     const QString doc = ReadText(QStringLiteral(VORLIK_HELP_DIR "/vorlik.") +
                                  QString::fromStdString(language) + QStringLiteral(".html"));
     ASSERT_FALSE(doc.isEmpty()) << language;
@@ -604,7 +717,11 @@ TEST(HelpDocuments, EachLanguageHasAFullDocument) {
         QString::fromStdString(language).replace(QLatin1Char('_'), QLatin1Char('-'));
     EXPECT_TRUE(doc.contains(QStringLiteral("<html lang=\"") + tag + QLatin1Char('"'))) << language;
     EXPECT_EQ(doc.count(heading), english.count(heading)) << language;
-    EXPECT_NE(doc, english);
+    for (const QString& p : Paragraphs(doc)) {
+      EXPECT_FALSE(englishParagraphs.count(p) &&
+                   p.contains(QRegularExpression(QStringLiteral("[a-z]{4}"))))
+          << language << " left in English: " << p.toStdString();
+    }
     // Every link into the document finds its target.
     for (auto it = link.globalMatch(doc); it.hasNext();) {
       const QString target = it.next().captured(1);
@@ -615,33 +732,67 @@ TEST(HelpDocuments, EachLanguageHasAFullDocument) {
   }
 }
 
+// Runs lupdate as update_translations does on a copy of a catalogue, in dir,
+// and returns the copy's path.
+QString UpdatedCopy(const QTemporaryDir& dir, const QString& source) {
+  const QString copy = dir.path() + QLatin1Char('/') + QFileInfo(source).fileName();
+  QFile::remove(copy);
+  EXPECT_TRUE(QFile::copy(source, copy)) << source.toStdString();
+  QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+  QStringList args = QStringLiteral(VORLIK_LUPDATE_ARGS).split(QLatin1Char('|'));
+  args << QStringLiteral("-ts") << copy;
+  QProcess lupdate;
+  lupdate.start(QStringLiteral(VORLIK_LUPDATE), args);
+  EXPECT_TRUE(lupdate.waitForFinished(60000));
+  EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+  return copy;
+}
+
+QString CataloguePath(const std::string& language) {
+  return ResourcesDir() + QStringLiteral("/translations/vorlik_") +
+         QString::fromStdString(language) + QStringLiteral(".ts");
+}
+
+// An entry whose text the code no longer has, kept for its translators.
+bool IsLeftOver(const TMessage& m) {
+  return m.Type == QLatin1String("vanished") || m.Type == QLatin1String("obsolete");
+}
+
+// Every language the build lists has its row here, and every row is a
+// language the build lists.
+TEST(LanguageRows, OnePerListedLanguage) {
+  const std::vector<std::string> listed = ListedLanguages();
+  ASSERT_FALSE(listed.empty());
+  for (const std::string& code : listed) {
+    EXPECT_TRUE(std::any_of(std::begin(kLanguageRows), std::end(kLanguageRows),
+                            [&](const TLanguage& l) { return l.Language == code; }))
+        << code << " is listed in VORLIK_LANGUAGES but has no row in kLanguageRows";
+  }
+  for (const TLanguage& l : kLanguageRows)
+    EXPECT_NE(std::find(listed.begin(), listed.end(), l.Language), listed.end())
+        << l.Language << " has a row but is not listed in VORLIK_LANGUAGES";
+}
+
 // The sources of the translations are complete and up to date: the code and
-// layouts hold no text that a catalogue lacks, none is unfinished or left
-// over, and each translation keeps its placeholder and its mnemonic.
+// layouts hold no text that a catalogue lacks, none is unfinished, and each
+// translation keeps its placeholder and its mnemonic. Entries the code no
+// longer has may stay for the translators; they are not shown.
 TEST(TranslationSources, CompleteAndUpToDate) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  for (const TLanguage& l : kLanguages) {
-    const char* language = l.Language.c_str();
-    const QString name =
-        QStringLiteral("vorlik_") + QLatin1String(language) + QStringLiteral(".ts");
-    const QString source = ResourcesDir() + QStringLiteral("/translations/") + name;
-    const QString copy = dir.path() + QLatin1Char('/') + name;
-    ASSERT_TRUE(QFile::copy(source, copy));
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-
-    QStringList args = QStringLiteral(VORLIK_LUPDATE_ARGS).split(QLatin1Char('|'));
-    args << QStringLiteral("-ts") << copy;
-    QProcess lupdate;
-    lupdate.start(QStringLiteral(VORLIK_LUPDATE), args);
-    ASSERT_TRUE(lupdate.waitForFinished(60000));
-    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+  for (const std::string& code : ListedLanguages()) {
+    const char* language = code.c_str();
+    const auto row = std::find_if(std::begin(kLanguageRows), std::end(kLanguageRows),
+                                  [&](const TLanguage& l) { return l.Language == code; });
+    const QString source = CataloguePath(code);
+    const QString copy = UpdatedCopy(dir, source);
 
     const std::vector<TMessage> kept = ReadCatalogue(source);
     const std::vector<TMessage> fresh = ReadCatalogue(copy);
-    ASSERT_FALSE(fresh.empty());
+    ASSERT_FALSE(fresh.empty()) << language;
     EXPECT_EQ(fresh.size(), kept.size()) << language << ": run the update_translations target";
     for (const TMessage& m : fresh) {
+      if (IsLeftOver(m)) continue;
       const std::string where = std::string(language) + " " + m.Context.toStdString() + " \"" +
                                 m.Source.toStdString() + "\"";
       EXPECT_TRUE(m.Type.isEmpty()) << where << " is " << m.Type.toStdString();
@@ -652,8 +803,8 @@ TEST(TranslationSources, CompleteAndUpToDate) {
             << where << " " << placeholder;
       EXPECT_EQ(m.Translation.count(QLatin1Char('&')), m.Source.count(QLatin1Char('&'))) << where;
       // What the user typed stands in the quotes of the language.
-      if (m.Source.contains(QStringLiteral("'%1'"))) {
-        EXPECT_TRUE(m.Translation.contains(l.Open + QStringLiteral("%1") + l.Close))
+      if (row != std::end(kLanguageRows) && m.Source.contains(QStringLiteral("'%1'"))) {
+        EXPECT_TRUE(m.Translation.contains(row->Open + QStringLiteral("%1") + row->Close))
             << where << ": " << m.Translation.toStdString();
       }
       // Errors begin with a capital, as the parser's own do.
@@ -665,16 +816,198 @@ TEST(TranslationSources, CompleteAndUpToDate) {
   }
 }
 
+// A text that leaves the code (changed or dropped) stays in the catalogue,
+// translation and all, marked as vanished.
+TEST(TranslationSources, TextsGoneFromTheCodeStayForTheTranslators) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QString text = ReadText(CataloguePath("de"));
+  const QString gone = QStringLiteral(
+      "    <message>\n        <source>A text the code no longer has</source>\n"
+      "        <translation>Ein Text, den der Code nicht mehr hat</translation>\n    </message>\n");
+  const qsizetype at = text.indexOf(QStringLiteral("</context>"));
+  ASSERT_GT(at, 0);
+  text.insert(at, gone);
+  const QString changed = dir.path() + QStringLiteral("/changed/vorlik_de.ts");
+  ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/changed")));
+  QFile file(changed);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text.toUtf8());
+  file.close();
+
+  const std::vector<TMessage> fresh = ReadCatalogue(UpdatedCopy(dir, changed));
+  const auto it = std::find_if(fresh.begin(), fresh.end(), [](const TMessage& m) {
+    return m.Source == QLatin1String("A text the code no longer has");
+  });
+  ASSERT_NE(it, fresh.end()) << "lupdate dropped a text the code no longer has";
+  EXPECT_TRUE(IsLeftOver(*it)) << it->Type.toStdString();
+  EXPECT_EQ(it->Translation, QStringLiteral("Ein Text, den der Code nicht mehr hat"));
+}
+
+// The folders and files lupdate reads, from its arguments.
+std::vector<QString> TextSources() {
+  std::vector<QString> sources;
+  for (const QString& arg : QStringLiteral(VORLIK_LUPDATE_ARGS).split(QLatin1Char('|')))
+    if (QFileInfo::exists(arg) && QDir(arg) != QDir(QStringLiteral(VORLIK_SOURCE_DIR)))
+      sources.push_back(QFileInfo(arg).canonicalFilePath());
+  return sources;
+}
+
+// Every file of the program that holds a text to translate is one lupdate
+// reads; only the tests, the benchmarks and the tools are left out.
+TEST(TranslationSources, LupdateReadsEveryFileWithTexts) {
+  const std::vector<QString> sources = TextSources();
+  ASSERT_FALSE(sources.empty());
+  static const QRegularExpression kMarked(QStringLiteral(
+      "\\b(tr|QT_TR_NOOP|QT_TRANSLATE_NOOP|VORLIK_TRANSLATE_NOOP|translate)\\s*\\(\\s*\""));
+  const QDir top(QStringLiteral(VORLIK_SOURCE_DIR));
+  int marked = 0;
+  for (const QString& name : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (name == QLatin1String("tests") || name == QLatin1String("bench") ||
+        name == QLatin1String("tools") ||
+        !QFileInfo::exists(top.filePath(name) + QStringLiteral("/CMakeLists.txt")))
+      continue;
+    QDirIterator it(top.filePath(name), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = QFileInfo(it.next()).canonicalFilePath();
+      if (!ReadText(path).contains(kMarked)) continue;
+      ++marked;
+      EXPECT_TRUE(std::any_of(sources.begin(), sources.end(),
+                              [&](const QString& source) {
+                                return path == source || path.startsWith(source + QLatin1Char('/'));
+                              }))
+          << path.toStdString() << " holds texts that lupdate does not read";
+    }
+  }
+  EXPECT_GT(marked, 5);
+}
+
+// Where a text breaks its language's rule for the space before "!", "?",
+// ":" and ";": French puts a no-break space there (and inside « »), the
+// others no space at all. Returns the offending part, or nothing. (\\s and
+// \\S take the no-break spaces for spaces.)
+std::optional<QString> PunctuationFault(const std::string& language, const QString& text) {
+  static const QRegularExpression kFrench(QStringLiteral("(\\S|[ \\t\\n])[:;!?»]|«(\\S|[ \\t\\n])"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression kOthers(QStringLiteral("\\s[:;!?]"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression kName(QStringLiteral("TALVO!"));
+  QString plain = text;
+  plain.remove(kName);
+  const QRegularExpression& rule = language == "fr" ? kFrench : kOthers;
+  for (auto it = rule.globalMatch(plain); it.hasNext();) {
+    const auto m = it.next();
+    // "...!" and "?!" need no space between their marks.
+    if (language == "fr" && QStringLiteral(".!?").contains(plain[m.capturedStart(0)])) continue;
+    return plain.mid(std::max<qsizetype>(0, m.capturedStart(0) - 12), 24);
+  }
+  return std::nullopt;
+}
+
+// The texts of a help document as they read: tags dropped, no-break spaces
+// as characters, other entities as a letter.
+QString HelpText(const QString& html) {
+  QString text = html;
+  text.replace(QRegularExpression(QStringLiteral("&(nbsp|#160|#[xX]0*[aA]0);")),
+               QString(QChar(0x00a0)));
+  text.replace(QRegularExpression(QStringLiteral("&(#8239|#[xX]202[fF]);")),
+               QString(QChar(0x202f)));
+  text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+  text.replace(QRegularExpression(QStringLiteral("&(#?[0-9a-zA-Z]+);")), QStringLiteral("x"));
+  return text;
+}
+
+// Every text of a language, each with where it stands: its catalogue's
+// translations, its help document's text, and its desktop entry and
+// metainfo fields.
+std::vector<std::pair<std::string, QString>> LanguageTexts(const std::string& language) {
+  const QString code = QString::fromStdString(language);
+  std::vector<std::pair<std::string, QString>> texts;
+  for (const TMessage& m : ReadCatalogue(CataloguePath(language)))
+    if (!IsLeftOver(m)) texts.emplace_back("\"" + m.Source.toStdString() + "\"", m.Translation);
+  texts.emplace_back("help", HelpText(ReadText(QStringLiteral(VORLIK_HELP_DIR "/vorlik.") + code +
+                                               QStringLiteral(".html"))));
+  const QString entry =
+      ReadText(ResourcesDir() + QStringLiteral("/desktop/org.talvo.Vorlik.desktop"));
+  // Keywords are a list with ";" between its words.
+  const QRegularExpression field(
+      QStringLiteral("^(?!Keywords)\\w+\\[") + code + QStringLiteral("\\]=(.*)$"),
+      QRegularExpression::MultilineOption);
+  for (auto it = field.globalMatch(entry); it.hasNext();)
+    texts.emplace_back("desktop entry", it.next().captured(1));
+  const QString info =
+      ReadText(ResourcesDir() + QStringLiteral("/desktop/org.talvo.Vorlik.metainfo.xml"));
+  const QRegularExpression element(QStringLiteral("xml:lang=\"") + code +
+                                   QStringLiteral("\">([^<]*)<"));
+  for (auto it = element.globalMatch(info); it.hasNext();)
+    texts.emplace_back("metainfo", it.next().captured(1));
+  return texts;
+}
+
+// Every translation, help document and desktop text keeps its language's
+// spacing before punctuation.
+TEST(TranslationSources, SpacesBeforePunctuationFollowTheLanguage) {
+  for (const std::string& language : ListedLanguages()) {
+    const auto texts = LanguageTexts(language);
+    ASSERT_GT(texts.size(), 10u) << language;
+    for (const auto& [where, text] : texts) {
+      const std::optional<QString> fault = PunctuationFault(language, text);
+      EXPECT_FALSE(fault) << language << " " << where << ": \""
+                          << fault.value_or(QString()).toStdString() << "\"";
+    }
+  }
+}
+
+// Each language keeps the words its texts agreed on, in new texts too: one
+// word for the dice and the faces, one form of address, the default named
+// apart from the call box.
+TEST(TranslationSources, EachLanguageKeepsItsWords) {
+  const struct {
+    std::string Language;
+    QString Wrong;  // a pattern
+    std::string Right;
+  } words[] = {
+      {"de", QStringLiteral("\\bAugen\\b"), "Augenzahlen for the faces"},
+      {"de", QStringLiteral("stehenden? Ansage"), "aktuelle Ansage"},
+      {"de", QStringLiteral("\\bVorgaben?\\b(?!:)"),
+       "Standard for the default; Vorgabe: is the box"},
+      {"it",
+       QStringLiteral("\\b(vostr[aoie]|vi viene|potete|volete|dovete|tenete|scegliete|credete)\\b"),
+       "tu, not voi"},
+      {"it", QStringLiteral("\\b[Ii] suoi dadi\\b"), "tu, not Lei: i tuoi dadi"},
+      {"it", QStringLiteral("\\bturno di gioco\\b"), "mano for the round"},
+      {"fr", QStringLiteral("\\bUn tour\\b|\\btour suivant\\b"), "manche for the round"},
+      {"nl", QStringLiteral("\\b[Ss]tenen\\b|\\bverdekt\\b"), "dobbelstenen, bedekt"},
+      {"pt_BR", QStringLiteral("Jogar dados|, na vez\\b"), "Lançar dados, da vez"},
+  };
+  for (const auto& w : words) {
+    if (std::find(ListedLanguages().begin(), ListedLanguages().end(), w.Language) ==
+        ListedLanguages().end())
+      continue;
+    const QRegularExpression wrong(w.Wrong, QRegularExpression::UseUnicodePropertiesOption);
+    ASSERT_TRUE(wrong.isValid()) << w.Wrong.toStdString();
+    for (const auto& [where, text] : LanguageTexts(w.Language)) {
+      const QRegularExpressionMatch m = wrong.match(text);
+      EXPECT_FALSE(m.hasMatch())
+          << w.Language << " " << where << ": \""
+          << text.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 50).simplified().toStdString()
+          << "\", use " << w.Right;
+    }
+  }
+}
+
 // Each context of the catalogues is a class of the program, named as the code
 // names it, or Qt's command line parser, to whose texts the program adds its
 // own: "vorlik::TForm1" beside "TForm1", or a class that does not exist, would
 // split or misname the texts of one window.
 TEST(TranslationSources, OneContextPerClass) {
   QString code;
-  for (const char* folder : {"/../window", "/../setup", "/../platform"}) {
-    const QDir dir(ResourcesDir() + QLatin1String(folder));
-    for (const QString& file : dir.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}))
-      code += ReadText(dir.filePath(file));
+  for (const QString& source : TextSources()) {
+    if (QFileInfo(source).isFile()) code += ReadText(source);
+    QDirIterator it(source, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) code += ReadText(it.next());
   }
   ASSERT_FALSE(code.isEmpty());
   std::set<QString> contexts;
@@ -700,8 +1033,8 @@ TEST(DesktopFiles, TranslatedIntoEachLanguage) {
       ReadText(ResourcesDir() + QStringLiteral("/desktop/org.talvo.Vorlik.metainfo.xml"));
   ASSERT_FALSE(entry.isEmpty());
   ASSERT_FALSE(info.isEmpty());
-  for (const TLanguage& l : kLanguages) {
-    const char* language = l.Language.c_str();
+  for (const std::string& code : ListedLanguages()) {
+    const char* language = code.c_str();
     for (const char* key : {"GenericName", "Comment", "Keywords"}) {
       EXPECT_TRUE(entry.contains(QLatin1String(key) + QLatin1Char('[') + QLatin1String(language) +
                                  QStringLiteral("]=")))
