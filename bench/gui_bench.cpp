@@ -206,8 +206,8 @@ void BM_DrawScoreboardPendingVsNot(benchmark::State& state) {
 BENCHMARK(BM_DrawTablePendingVsNot)->UseManualTime()->Iterations(kRounds);
 BENCHMARK(BM_DrawScoreboardPendingVsNot)->UseManualTime()->Iterations(kRounds);
 
-// Runs a probe to its end with its standard output read back; wall seconds,
-// or a negative number if it failed.
+// Runs a probe to its end with its standard output read back; wall seconds
+// from the spawn to its exit, or a negative number if it failed.
 double RunProbe(const char* path, const char* arg, std::string& out) {
   char* argv[] = {const_cast<char*>(path), const_cast<char*>(arg), nullptr};
   int pipeFds[2];
@@ -235,57 +235,72 @@ double RunProbe(const char* path, const char* arg, std::string& out) {
   return std::chrono::duration<double>(t1 - t0).count();
 }
 
-// Seconds from spawning the start-up probe to its first completed paint, as
-// the probe tells it on the same monotonic clock; negative if it failed. out
-// gets the probe's peak resident KiB.
-double StartUp(const char* arg, std::string& out) {
+// One start of a start-up probe: seconds from the spawn to its first
+// completed paint, as the probe tells it on the same monotonic clock, and to
+// its exit after the close it sends at that paint; its peak resident KiB at
+// the paint.
+struct TStartUp {
+  double ToPaint = -1;
+  double ToExit = -1;
+  double PeakKiB = 0;
+};
+TStartUp StartUp(const char* probe) {
   timespec spawned{};
   clock_gettime(CLOCK_MONOTONIC, &spawned);
-  if (RunProbe(VORLIK_STARTUP_PROBE, arg, out) <= 0) return -1;
+  std::string out;
+  TStartUp result;
+  const double toExit = RunProbe(probe, nullptr, out);
   char* rest = nullptr;
-  std::strtol(out.c_str(), &rest, 10);
+  const long peak = std::strtol(out.c_str(), &rest, 10);
   const long long painted = std::strtoll(rest, nullptr, 10);
   const long long start = static_cast<long long>(spawned.tv_sec) * 1000000000LL + spawned.tv_nsec;
-  return painted > start ? static_cast<double>(painted - start) / 1e9 : -1;
+  if (toExit <= 0 || peak <= 0 || painted <= start) return result;
+  result.ToPaint = static_cast<double>(painted - start) / 1e9;
+  result.ToExit = toExit;
+  result.PeakKiB = static_cast<double>(peak);
+  return result;
 }
 
-// Start-up to the first completed paint, the game's and a bare window's in
-// turn: the ratio of their wall times and the difference of their peak
-// resident sizes (MiB), each per pair. Which of the two starts first changes
-// from pair to pair, so neither always follows the other.
+// Start-up of the game and of a bare program of Qt alone with the same
+// windows, in turn: the ratios of their wall times to the first completed
+// paint and to the exit after a close sent at that paint, and the difference
+// of their peak resident sizes (MiB), each per pair. Which of the two starts
+// first changes from pair to pair, so neither always follows the other.
 void BM_StartUpVsBare(benchmark::State& state) {
-  std::vector<double> ratios, extraMiB;
+  std::vector<double> toPaint, toExit, extraMiB;
   bool bareFirst = true;
   for (auto _ : state) {
-    std::string bareOut, gameOut;
-    double bare = -1, game = -1;
+    TStartUp bare, game;
     if (bareFirst) {
-      bare = StartUp("bare", bareOut);
-      game = StartUp("vorlik", gameOut);
+      bare = StartUp(VORLIK_STARTUP_PROBE_BARE);
+      game = StartUp(VORLIK_STARTUP_PROBE);
     } else {
-      game = StartUp("vorlik", gameOut);
-      bare = StartUp("bare", bareOut);
+      game = StartUp(VORLIK_STARTUP_PROBE);
+      bare = StartUp(VORLIK_STARTUP_PROBE_BARE);
     }
     bareFirst = !bareFirst;
-    if (bare <= 0 || game <= 0) {
+    if (bare.ToPaint <= 0 || game.ToPaint <= 0) {
       state.SkipWithError("the probe failed");
       return;
     }
-    state.SetIterationTime(game);
-    ratios.push_back(game / bare);
-    extraMiB.push_back(
-        (std::strtod(gameOut.c_str(), nullptr) - std::strtod(bareOut.c_str(), nullptr)) / 1024.0);
+    state.SetIterationTime(game.ToPaint);
+    toPaint.push_back(game.ToPaint / bare.ToPaint);
+    toExit.push_back(game.ToExit / bare.ToExit);
+    extraMiB.push_back((game.PeakKiB - bare.PeakKiB) / 1024.0);
   }
-  Spread(state, "ratio", ratios);
+  Spread(state, "ratio", toPaint);
+  Spread(state, "exit_ratio", toExit);
   Spread(state, "extra_MiB", extraMiB);
 }
 BENCHMARK(BM_StartUpVsBare)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // A warning box of the program's beside a bare QMessageBox with its icon,
-// each opened ten times in a process of its own: the CPU (every thread) one
-// box costs beyond the bare one, in ms, per pair.
+// each over a main window in a process of its own: the CPU (every thread)
+// the first box costs beyond the bare one's first, and one of the ten that
+// follow beyond one of the bare ten, in ms, per pair. The first box is the
+// one a game shows: its winner.
 void BM_MessageBoxVsBare(benchmark::State& state) {
-  std::vector<double> extraMs, ratios;
+  std::vector<double> firstMs, extraMs, ratios;
   for (auto _ : state) {
     std::string bareOut, gameOut;
     if (RunProbe(VORLIK_MSGBOX_PROBE_BARE, "10", bareOut) <= 0 ||
@@ -293,12 +308,18 @@ void BM_MessageBoxVsBare(benchmark::State& state) {
       state.SkipWithError("the probe failed");
       return;
     }
-    const double bareUs = std::strtod(bareOut.c_str(), nullptr);
-    const double gameUs = std::strtod(gameOut.c_str(), nullptr);
+    char* bareRest = nullptr;
+    char* gameRest = nullptr;
+    const double bareFirstUs = std::strtod(bareOut.c_str(), &bareRest);
+    const double gameFirstUs = std::strtod(gameOut.c_str(), &gameRest);
+    const double bareUs = std::strtod(bareRest, nullptr);
+    const double gameUs = std::strtod(gameRest, nullptr);
     state.SetIterationTime(gameUs / 1e6);
+    firstMs.push_back((gameFirstUs - bareFirstUs) / 1000.0);
     extraMs.push_back((gameUs - bareUs) / 1000.0);
     if (bareUs > 0) ratios.push_back(gameUs / bareUs);
   }
+  Spread(state, "first_extra_ms", firstMs);
   Spread(state, "extra_ms", extraMs);
   Spread(state, "ratio", ratios);
 }
@@ -360,12 +381,15 @@ class TSummary final : public benchmark::ConsoleReporter {
     Line("DrawScoreboard / its floor", "BM_DrawScoreboardVsFloor", "ratio", "x");
     Line("DrawScoreboard, repaint pending / without", "BM_DrawScoreboardPendingVsNot", "ratio",
          "x");
-    Line("start-up to first paint / bare window", "BM_StartUpVsBare", "ratio", "x");
-    Line("peak memory - bare window", "BM_StartUpVsBare", "extra_MiB", " MiB");
+    Line("start-up to first paint / bare program", "BM_StartUpVsBare", "ratio", "x");
+    Line("start-up to exit after close / bare program", "BM_StartUpVsBare", "exit_ratio", "x");
+    Line("peak memory - bare program", "BM_StartUpVsBare", "extra_MiB", " MiB");
+    Line("first message box CPU - bare QMessageBox's", "BM_MessageBoxVsBare", "first_extra_ms",
+         " ms");
     Line("message box CPU - bare QMessageBox", "BM_MessageBoxVsBare", "extra_ms", " ms");
     Line("message box CPU / bare QMessageBox", "BM_MessageBoxVsBare", "ratio", "x");
     if (counters_.count("BM_PauseCpu/cpu_percent"))
-      std::printf("  %-42s %.4f %% of one core\n", "CPU during a 2 s pause (all threads)",
+      std::printf("  %-44s %.4f %% of one core\n", "CPU during a 2 s pause (all threads)",
                   Counter("BM_PauseCpu/cpu_percent"));
   }
 
@@ -374,7 +398,7 @@ class TSummary final : public benchmark::ConsoleReporter {
             const char* unit) const {
     const std::string key = bench + "/" + figure;
     if (!counters_.count(key + "_min")) return;
-    std::printf("  %-42s %.2f%s / %.2f%s\n", label, Counter(key + "_min"), unit,
+    std::printf("  %-44s %.2f%s / %.2f%s\n", label, Counter(key + "_min"), unit,
                 Counter(key + "_median"), unit);
   }
   double Counter(const std::string& key) const {

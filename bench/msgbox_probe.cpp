@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: MIT
-// Opens warning boxes one after the other, each closed as soon as it is shown,
-// and prints the CPU time of the whole process per box in microseconds.
-//   msgbox_probe N        the program's box (plat::MessageBox), with the
-//                         program's resources and window icon linked in
-//   msgbox_probe_bare N   a plain QMessageBox with its warning icon, in a
-//                         program of Qt alone
-// Built twice from this file; gui_bench starts the two in turn.
+// Shows a main window, as a game has one up before its first box, then opens
+// warning boxes over it one after the other, each closed as soon as it is
+// shown. Prints the CPU time of the whole process in microseconds for the
+// first box, which loads the style's icon and the platform's parts, and per
+// box for the N that follow.
+//   msgbox_probe N        the program's box (plat::MessageBox) over the
+//                         program's main window, with its resources and
+//                         window icon
+//   msgbox_probe_bare N   a plain QMessageBox with its warning icon over a
+//                         plain QMainWindow, in a program of Qt alone
+// Built twice from this file; gui_bench starts the two in turn. For
+// instructions, valgrind --tool=callgrind --toggle-collect='*OpenFirstBox*'
+// counts the first box alone.
 
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -17,6 +26,7 @@
 
 #ifdef VORLIK_PROBE_PROGRAM
 #include "platform/msgbox.h"
+#include "window/vorlik95.h"
 #include "window/window_icon.h"
 #endif
 
@@ -42,17 +52,40 @@ class TCloseOnShow final : public QObject {
   }
 };
 
-void OpenBox() {
+// Runs the event loop until the widget's first paint has been handled.
+void WaitForFirstPaint(QWidget& painted) {
+  class TWatch final : public QObject {
+   public:
+    bool painted = false;
+
+   protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted = true;
+      return false;
+    }
+  } watch;
+  painted.installEventFilter(&watch);
+  while (!watch.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  painted.removeEventFilter(&watch);
+  QCoreApplication::processEvents();
+}
+
+void OpenBox(QWidget* owner) {
 #ifdef VORLIK_PROBE_PROGRAM
-  plat::MessageBox(nullptr, "...and the winner is: Player 1 !", "",
+  plat::MessageBox(owner, "...and the winner is: Player 1 !", "",
                    plat::MB_OK | plat::MB_ICONEXCLAMATION);
 #else
-  QMessageBox box;
+  QMessageBox box(owner);
   box.setIcon(QMessageBox::Warning);
   box.setText(QStringLiteral("...and the winner is: Player 1 !"));
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 #endif
+}
+
+// Its own function, so that callgrind can count it alone.
+[[gnu::noinline]] void OpenFirstBox(QWidget* owner) {
+  OpenBox(owner);
 }
 
 }  // namespace
@@ -63,13 +96,25 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 #ifdef VORLIK_PROBE_PROGRAM
   app.setWindowIcon(vorlik::ApplicationIcon());
+  vorlik::TForm1 window;
+  QWidget& painted = window.ClientArea();
+#else
+  QMainWindow window;
+  auto* label = new QLabel(QStringLiteral("TALVO! Vorlik"), &window);
+  window.setCentralWidget(label);
+  window.resize(632, 455);
+  QWidget& painted = *label;
 #endif
+  window.show();
+  WaitForFirstPaint(painted);
+
   TCloseOnShow closer;
   app.installEventFilter(&closer);
-  // The first box loads the style's and the platform's parts once.
-  OpenBox();
   const double before = CpuSeconds();
-  for (int i = 0; i < count; ++i) OpenBox();
-  std::printf("%.1f\n", 1e6 * (CpuSeconds() - before) / count);
+  OpenFirstBox(&window);
+  const double first = CpuSeconds();
+  for (int i = 0; i < count; ++i) OpenBox(&window);
+  const double after = CpuSeconds();
+  std::printf("%.1f %.1f\n", 1e6 * (first - before), 1e6 * (after - first) / count);
   return 0;
 }

@@ -52,7 +52,7 @@ def probe(program, runtime, extra):
     does on closing does not count."""
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **extra)
     start = time.monotonic_ns()
-    out = subprocess.run([program, "vorlik"], env=env, capture_output=True, text=True,
+    out = subprocess.run([program], env=env, capture_output=True, text=True,
                          timeout=60, check=True).stdout
     kib, painted = out.split()[:2]
     return (int(painted) - start) / 1e9, float(kib)

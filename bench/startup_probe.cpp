@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Starts a window and quits as soon as its first paint has completed, for
-// gui_bench to time and weigh as a separate process.
-//   startup_probe vorlik   the main window and dialogs, made as the program does
-//   startup_probe bare     a plain QMainWindow of the same size and, as the
-//                          game makes its two dialogs at start, two plain
-//                          hidden QDialogs: the same count of windows
+// Starts a window and, as soon as its first paint has completed, notes the
+// moment and sends it a close, for gui_bench to time and weigh as a separate
+// process. Built twice from this file:
+//   startup_probe        the game's main window and dialogs, made as the
+//                        program does, with the game linked in
+//   startup_probe_bare   a program of Qt alone: a plain QMainWindow of the
+//                        same size and, as the game makes its two dialogs at
+//                        start, two plain hidden QDialogs
 // Either way it reads and writes settings in a fresh folder of its own,
 // removed on exit, never the user's.
-// On success it prints, as they stood when the first paint had completed, its
-// peak resident size in KiB (VmHWM) and the monotonic clock in nanoseconds,
-// which the parent reads too: what the program does on closing is not part
-// of its start-up. The parent's rusage cannot tell the size: a spawned
-// child's ru_maxrss starts at the size of the process it was spawned from.
+// At the first completed paint it prints its peak resident size in KiB
+// (VmHWM) and the monotonic clock in nanoseconds, which the parent reads too,
+// then closes the main window as a user would; the parent times the exit
+// that follows. The parent's rusage cannot tell the size: a spawned child's
+// ru_maxrss starts at the size of the process it was spawned from.
 
 #include <QApplication>
 #include <QDialog>
@@ -21,18 +23,22 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
+#ifdef VORLIK_PROBE_PROGRAM
+#include "platform/language.h"
 #include "platform/wayland.h"
 #include "setup/info.h"
+#include "setup/lifecycle.h"
 #include "setup/newgame.h"
+#include "window/application.h"
+#include "window/ending.h"
 #include "window/vorlik95.h"
 #include "window/window_icon.h"
+#endif
 
 namespace {
 
@@ -43,13 +49,14 @@ long PeakKiB() {
   return 0;
 }
 
-// Notes the moment and the peak once the watched widget's first paint has
-// completed, then quits.
-class TQuitAfterPaint final : public QObject {
+// Once the watched widget's first paint has completed, prints the peak and
+// the moment and closes the window.
+class TCloseAfterPaint final : public QObject {
  public:
-  explicit TQuitAfterPaint(QWidget* widget) { widget->installEventFilter(this); }
-  // Empty until the paint has completed.
-  const std::string& Result() const { return result_; }
+  TCloseAfterPaint(QWidget* painted, QWidget* window) : window_(window) {
+    painted->installEventFilter(this);
+  }
+  bool Printed() const { return printed_; }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -59,21 +66,24 @@ class TQuitAfterPaint final : public QObject {
       QTimer::singleShot(0, qApp, [this] {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        result_ = std::to_string(PeakKiB()) + " " +
-                  std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        QCoreApplication::quit();
+        std::printf("%ld %lld\n", PeakKiB(),
+                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        printed_ = true;
+        window_->close();
       });
     }
     return false;
   }
 
  private:
+  QWidget* window_;
   bool armed_ = false;
-  std::string result_;
+  bool printed_ = false;
 };
 
 // A settings folder of the probe's own for as long as it runs: the main
-// window reads its pause at creation and writes it when quit closes it.
+// window reads its pause at creation and writes it when it is closed.
 class TOwnSettings {
  public:
   TOwnSettings() {
@@ -93,44 +103,37 @@ class TOwnSettings {
   std::string dir_;
 };
 
-int PrintAndReturn(const TQuitAfterPaint& quit, int rc) {
-  if (quit.Result().empty()) return 1;
-  std::printf("%s\n", quit.Result().c_str());
-  return rc;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || (std::strcmp(argv[1], "vorlik") != 0 && std::strcmp(argv[1], "bare") != 0))
-    return 2;
-  const bool game = std::strcmp(argv[1], "vorlik") == 0;
+  if (argc != 1) return 2;
   const TOwnSettings settings;
-  if (game) {
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
-    plat::PrepareForWayland();
-  }
+#ifdef VORLIK_PROBE_PROGRAM
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.talvo.Vorlik"));
+  plat::PrepareForWayland();
+  vorlik::TApplication app(argc, argv);
+  plat::KeepGlDriverUnloaded();
+  app.setApplicationName(QStringLiteral("vorlik"));
+  app.setApplicationDisplayName(QString());
+  plat::InstallTranslations(QStringLiteral(":/translations"), QStringLiteral("vorlik"));
+  vorlik::TForm1 window;
+  vorlik::TNewGameDialog newGameDialog(&window);
+  vorlik::TInfoDialog infoDialog(&window);
+  window.SetDialogs(&newGameDialog, &infoDialog);
+  vorlik::SetApplicationIconAfterFirstPaint(window.ClientArea());
+  vorlik::EndAsACloseDoes(window, vorlik::StoreOnClose);
+  TCloseAfterPaint closer(&window.ClientArea(), &window);
+#else
   QApplication app(argc, argv);
-  if (game) {
-    plat::KeepGlDriverUnloaded();
-    app.setApplicationName(QStringLiteral("vorlik"));
-    app.setApplicationDisplayName(QString());
-    vorlik::TForm1 form1;
-    vorlik::TNewGameDialog newGameDialog(&form1);
-    vorlik::TInfoDialog infoDialog(&form1);
-    form1.SetDialogs(&newGameDialog, &infoDialog);
-    vorlik::SetApplicationIconAfterFirstPaint(form1.ClientArea());
-    TQuitAfterPaint quit(&form1.ClientArea());
-    form1.show();
-    return PrintAndReturn(quit, app.exec());
-  }
   QMainWindow window;
   QDialog first(&window), second(&window);
   window.menuBar()->addMenu(QStringLiteral("&Game"));
   auto* central = new QWidget(&window);
   window.setCentralWidget(central);
   window.resize(632, 435 + window.menuBar()->sizeHint().height());
-  TQuitAfterPaint quit(central);
+  TCloseAfterPaint closer(central, &window);
+#endif
   window.show();
-  return PrintAndReturn(quit, app.exec());
+  const int rc = app.exec();
+  return closer.Printed() ? rc : 1;
 }

@@ -91,12 +91,16 @@ std::string InstallTranslations(const QString& dir, const QString& name) {
   Installed().clear();
 
   // "vorlik_pt_BR.qm" -> "pt_BR"; sorted, so a choice among territories
-  // does not depend on the order of the folder.
+  // does not depend on the order of the folder. Matched by hand: a wildcard
+  // filter would load the regular expression library at every start.
   std::vector<std::string> catalogues;
   const QString prefix = name + QLatin1Char('_');
-  for (const QString& file :
-       QDir(dir).entryList({prefix + QLatin1String("*.qm")}, QDir::Files, QDir::Name))
-    catalogues.push_back(file.mid(prefix.size(), file.size() - prefix.size() - 3).toStdString());
+  const QLatin1String suffix(".qm");
+  for (const QString& file : QDir(dir).entryList(QDir::Files, QDir::Name))
+    if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) &&
+        file.endsWith(suffix))
+      catalogues.push_back(
+          file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()).toStdString());
   Chosen() = ChooseLanguage(MessageLanguages(), catalogues);
   if (Chosen().empty()) return Chosen();
 

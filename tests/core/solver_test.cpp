@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -176,6 +177,52 @@ TEST(GameResponse, IsTheRoundsBestResponseOverAGameAtTwoSeats) {
       EXPECT_NEAR(game[1], TwoSeatGame(opening, answering, points, false), 1e-5);
     }
   }
+}
+
+// Seats playing one policy from separate copies are answered as seats
+// playing it from one: the throws each copy makes are told apart, not lost.
+TEST(ExactResponse, ToEachSeatsOwnPolicyIsTheResponseToOneWhenTheyAgree) {
+  const TPolicy three = PolicyOfCoreTables(3), copy = three;
+  const std::vector<double> cost = {1, 0.3, 0.6};
+  const TExactResponse one = ExactResponse(three, 3, cost);
+  const TExactResponse each = ExactResponse({nullptr, &three, &copy}, cost);
+  for (int j = 0; j < 3; ++j) EXPECT_NEAR(each.loseWhenOpening[j], one.loseWhenOpening[j], 1e-5);
+  // And a seat playing another policy changes the answer.
+  const TPolicy standard = StandardPolicy();
+  const TExactResponse mixed = ExactResponse({nullptr, &three, &standard}, cost);
+  EXPECT_GT(std::abs(mixed.AverageLoss() - one.AverageLoss()), 1e-3);
+}
+
+// With each seat minding only its own point, a learner at every seat learns
+// what self-play with one learner does.
+TEST(SolveWithStakes, OfOnesOwnPointOnlyIsSelfPlay) {
+  const TPolicy self = Solve({3, 30, 0.002, 0, true, 0.02});
+  const std::vector<std::vector<double>> own(3, std::vector<double>{1, 0, 0});
+  for (const TPolicy& seat : SolveWithStakes(own, 30, 0.002, 0.02)) {
+    double most = 0;
+    for (std::size_t i = 0; i < self.doubt.size(); ++i)
+      most = std::max(most, std::abs(seat.doubt[i] - self.doubt[i]));
+    for (std::size_t i = 0; i < self.call.size(); ++i)
+      most = std::max(most, std::abs(seat.call[i] - self.call[i]));
+    for (std::size_t i = 0; i < self.blind.size(); ++i)
+      most = std::max(most, std::abs(seat.blind[i] - self.blind[i]));
+    EXPECT_LT(most, 1e-9);
+  }
+}
+
+// Policies by score that are one policy at every score are answered over a
+// game as that policy is.
+TEST(GameResponse, ToPoliciesByScoreIsTheResponseToOneWhenTheyAgree) {
+  const TPolicy two = PolicyOfCoreTables(2), three = PolicyOfCoreTables(3);
+  const int points = 2;
+  TScorePolicies same;
+  same.points = points;
+  for (int a = 1; a <= points; ++a)
+    for (int b = 1; b <= points; ++b)
+      for (int c = 1; c <= points; ++c) same.bySeat[{a, b, c}] = {three, three, three};
+  const std::vector<double> byScore = GameResponse(same, two);
+  const std::vector<double> plain = GameResponse({nullptr, nullptr, &two, &three}, 3, points);
+  for (int j = 0; j < 3; ++j) EXPECT_NEAR(byScore[j], plain[j], 1e-5) << j;
 }
 
 int PreviousLive(int seat) {

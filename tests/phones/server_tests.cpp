@@ -89,7 +89,7 @@ TEST_F(PhoneServer, UpgradesWithoutTheGamesTokenOrFromAnotherOriginAreRefused) {
     QByteArray Origin;
   } cases[] = {
       {NewToken(), {}},
-      {good.left(42) + "A", {}},
+      {good.left(42) + (good.endsWith('A') ? "E" : "A"), {}},  // one letter off
       {good, "http://evil.example"},
       {good, "http://127.0.0.1:" + port + ".evil.example"},
       {good, "http://localhost:" + port},

@@ -3,10 +3,14 @@
 // writes the core's tables.
 //
 //   vorlik_solve [--seats N] [--iterations N] [--threshold X] [--share L] [--sweep] [--out FILE]
+//   vorlik_solve --by-score N
 //
 // --seats, --iterations, --threshold and --share replace the shipped recipe
 // for that table size (all sizes without --seats); --sweep prints the
-// trade-off against the standard computer for several shares. The round
+// trade-off against the standard computer for several shares; --by-score
+// solves a table of three by score with N iterations a score (not shipped)
+// and prints what the exact response to whole games wins against it and
+// against the shipped three-seat policy. The round
 // figures are exact for the policies given; the benchmark measures whole
 // games.
 
@@ -75,6 +79,7 @@ int main(int argc, char** argv) {
   double threshold = -1, share = -1;
   const char* out = nullptr;
   bool sweep = false;
+  int byScore = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> const char* {
@@ -94,12 +99,14 @@ int main(int argc, char** argv) {
       share = std::atof(next());
     } else if (a == "--sweep") {
       sweep = true;
+    } else if (a == "--by-score") {
+      byScore = std::atoi(next());
     } else if (a == "--out") {
       out = next();
     } else {
       std::fprintf(stderr,
                    "usage: vorlik_solve [--seats N] [--iterations N] [--threshold X] [--share L] "
-                   "[--sweep] [--out FILE]\n");
+                   "[--sweep] [--out FILE] | --by-score N\n");
       return 2;
     }
   }
@@ -112,6 +119,23 @@ int main(int argc, char** argv) {
     if (iterations > 0) r.iterations = iterations;
     if (threshold >= 0) r.threshold = threshold;
     if (share >= 0) r.standardShare = share;
+  }
+  if (byScore > 0) {
+    const TPolicy two = Shipped(kShippedRecipes[0]);
+    const TPolicy three = Shipped(kShippedRecipes[1]);
+    auto average = [](const std::vector<double>& byOpener) {
+      double sum = 0;
+      for (double x : byOpener) sum += x / static_cast<double>(byOpener.size());
+      return sum;
+    };
+    std::printf("exact response to whole games of three, shipped policy: %.4f\n",
+                average(GameResponse({nullptr, nullptr, &two, &three}, 3)));
+    std::fflush(stdout);
+    const TScorePolicies policies =
+        SolveByScore(two, 5, byScore, kShippedRecipes[1].tremble, 4);
+    std::printf("the same, policies by score (%d iterations a score): %.4f\n", byScore,
+                average(GameResponse(policies, two)));
+    return 0;
   }
   const TPolicy standard = StandardPolicy();
   std::vector<TQuantised> tables;

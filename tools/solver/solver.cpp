@@ -4,11 +4,14 @@
 #include "solver.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace vorlik::solver {
 
@@ -204,12 +207,16 @@ struct TLearner {
 // are the rank t of the last throw.
 struct TRound {
   explicit TRound(int seats)
-      : n(seats), V(n * S3 * S, 0.0), T(n * S * S, 0.0), R(n * S3 * S, 0.0), F(n * S3, 0.0) {}
+      : n(seats), V(n * S3 * S, 0.0), T(n * S * S, 0.0), R(n * S3 * S, 0.0), F(n * S3, 0.0) {
+    stake[0] = 1;
+  }
 
   int n;
   // Whether seat 0 may raise without throwing; if not, no history has it do so.
   bool ownBlind = true;
-  // V: seat 0's chance of losing the point when seat j faces (a, p, c) over dice t.
+  // Seat 0's cost of each seat losing the point, by seat: by default its own point only.
+  std::vector<double> stake = std::vector<double>(kMaxSeats, 0.0);
+  // V: seat 0's expected stake lost when seat j faces (a, p, c) over dice t.
   std::vector<double> V;
   // T: the same once seat j, at (p, c), throws.
   std::vector<double> T;
@@ -254,7 +261,7 @@ struct TRound {
             const double go = c == kRanks ? 0.0 : pol[j]->Throws(a, p, c);
             for (int t = 1; t <= kRanks; ++t) {
               const int loser = t >= c ? j : caller;
-              double x = rho * (loser == 0 ? 1.0 : 0.0) + go * tvalue;
+              double x = rho * stake[loser] + go * tvalue;
               for (int q = c + 1; q <= kRanks; ++q) {
                 const double b = pol[j]->Blind(a, p, c, q);
                 if (b > 0) x += b * v(next, Idx3(p, c, q), t);
@@ -319,7 +326,8 @@ struct TRound {
           double reach = 0;
           for (int t = 1; t <= kRanks; ++t) {
             reach += r(0, i3, t);
-            if (t >= c) u[0] -= r(0, i3, t);  // the call holds: the doubter loses
+            // The call holds: the doubter loses; else the caller does.
+            u[0] -= r(0, i3, t) * (t >= c ? stake[0] : stake[n - 1]);
           }
           u[kThrowSlot] = -reach * tv(0, p, c);
           double mean = cur.Doubt(a, p, c) * u[0] + cur.Throws(a, p, c) * u[kThrowSlot];
@@ -615,27 +623,49 @@ TExactResponse ExactResponse(const TPolicy& pol, int seats) {
 
 TExactResponse ExactResponse(const TPolicy& pol, int seats, const std::vector<double>& cost) {
   const int n = std::clamp(seats, kMinSeats, kMaxSeats);
+  return ExactResponse(std::vector<const TPolicy*>(n, &pol), cost);
+}
+
+TExactResponse ExactResponse(const std::vector<const TPolicy*>& pols,
+                             const std::vector<double>& cost) {
+  const int n = std::clamp(static_cast<int>(pols.size()), kMinSeats, kMaxSeats);
   const TStates& st = States();
-  const int events = st.count + kRanks;
+  // Throws are told apart by the policy of the seat that made them: seats
+  // playing one policy share its numbers, the first policy's being Thrown's.
+  std::vector<const TPolicy*> kinds;
+  std::vector<int> kindOf(n, 0);
+  for (int j = 1; j < n; ++j) {
+    const auto k = std::find(kinds.begin(), kinds.end(), pols[j]);
+    kindOf[j] = static_cast<int>(k - kinds.begin());
+    if (k == kinds.end()) kinds.push_back(pols[j]);
+  }
+  const int own = static_cast<int>(kinds.size()) * st.count;
+  const int events = own + kRanks;
+  auto thrownBy = [&](int j, int i) { return kindOf[j] * st.count + i; };
   TExactResponse out;
   out.seats = n;
-  out.act.assign(static_cast<std::size_t>(st.count) * events, -1);
+  // Seat 0's choices are kept only when the throws are numbered as Act reads them.
+  const bool keepActs = kinds.size() == 1;
+  if (keepActs) out.act.assign(static_cast<std::size_t>(st.count) * events, -1);
   // holds[e * S + x]: chance that the dice of throw e rank at least x.
   std::vector<double> holds(static_cast<std::size_t>(events) * S, 0.0);
-  for (int p = 0; p < S; ++p)
-    for (int c = 0; c < S; ++c)
-      for (int r = 1; r <= kRanks; ++r) {
-        const int e = st.id[Idx3(p, c, r)];
-        if (e < 0 || !IsCallerState(p, c)) continue;
-        double belief[S] = {};
-        double z = 0;
-        for (int t = 1; t <= kRanks; ++t) z += belief[t] = ThrowChance(t) * pol.Call(p, c, t, r);
-        for (int t = 1; t <= kRanks; ++t) belief[t] = z > 0 ? belief[t] / z : ThrowChance(t);
-        double tail = 0;
-        for (int x = kRanks; x >= 1; --x) holds[e * S + x] = tail += belief[x];
-      }
+  for (int k = 0; k < static_cast<int>(kinds.size()); ++k)
+    for (int p = 0; p < S; ++p)
+      for (int c = 0; c < S; ++c)
+        for (int r = 1; r <= kRanks; ++r) {
+          const int i = st.id[Idx3(p, c, r)];
+          if (i < 0 || !IsCallerState(p, c)) continue;
+          const int e = k * st.count + i;
+          double belief[S] = {};
+          double z = 0;
+          for (int t = 1; t <= kRanks; ++t)
+            z += belief[t] = ThrowChance(t) * kinds[k]->Call(p, c, t, r);
+          for (int t = 1; t <= kRanks; ++t) belief[t] = z > 0 ? belief[t] / z : ThrowChance(t);
+          double tail = 0;
+          for (int x = kRanks; x >= 1; --x) holds[e * S + x] = tail += belief[x];
+        }
   for (int t = 1; t <= kRanks; ++t)
-    for (int x = 1; x <= t; ++x) holds[TExactResponse::Own(t) * S + x] = 1;
+    for (int x = 1; x <= t; ++x) holds[(own + t - 1) * S + x] = 1;
   // V[j]: seat 0's least chance of losing when seat j faces state i over throw e.
   std::vector<std::vector<float>> V(
       n, std::vector<float>(static_cast<std::size_t>(st.count) * events, 0));
@@ -650,16 +680,16 @@ TExactResponse ExactResponse(const TPolicy& pol, int seats, const std::vector<do
         double best = 2;
         int bestRank = c + 1;
         for (int r = c + 1; r <= kRanks; ++r) {
-          const double v = V[next][at(st.id[Idx3(p, c, r)], TExactResponse::Own(t))];
+          const double v = V[next][at(st.id[Idx3(p, c, r)], own + t - 1)];
           if (v < best - 1e-12) best = v, bestRank = r;
         }
         out.call[Idx3(p, c, t)] = bestRank;
         sum += ThrowChance(t) * best;
       } else {
         for (int r = c + 1; r <= kRanks; ++r) {
-          const double w = pol.Call(p, c, t, r);
+          const double w = pols[j]->Call(p, c, t, r);
           const int i = st.id[Idx3(p, c, r)];
-          if (w > 0) sum += ThrowChance(t) * w * V[next][at(i, i)];
+          if (w > 0) sum += ThrowChance(t) * w * V[next][at(i, thrownBy(j, i))];
         }
       }
     }
@@ -688,8 +718,9 @@ TExactResponse ExactResponse(const TPolicy& pol, int seats, const std::vector<do
                   if (q < v - 1e-12) v = q, act = r;
                 }
               }
-              out.act[at(i, e)] = static_cast<std::int8_t>(act);
+              if (keepActs) out.act[at(i, e)] = static_cast<std::int8_t>(act);
             } else {
+              const TPolicy& pol = *pols[j];
               const double rho = c == kRanks ? 1.0 : pol.Doubt(a, p, c);
               v = rho * doubted;
               if (c < kRanks) {
@@ -713,6 +744,12 @@ TExactResponse ExactResponse(const TPolicy& pol, int seats, const std::vector<do
 std::vector<double> GameResponse(const std::vector<const TPolicy*>& bySeats, int seats,
                                  int points) {
   const int n = std::clamp(seats, kMinSeats, kMaxSeats);
+  return GameResponseFrom(bySeats, std::vector<int>(n, points));
+}
+
+std::vector<double> GameResponseFrom(const std::vector<const TPolicy*>& bySeats,
+                                     const std::vector<int>& from) {
+  const int n = static_cast<int>(from.size());
   // win[score]: seat 0's best chance of winning the game from a score (each
   // seat's points, seat 0 first), by the seat that opens the next round.
   std::map<std::vector<int>, std::vector<double>> win;
@@ -748,7 +785,7 @@ std::vector<double> GameResponse(const std::vector<const TPolicy*>& bySeats, int
     for (int j = 0; j < m; ++j) out[live[j]] = 1 - round.loseWhenOpening[j];
     return win.emplace(score, out).first->second;
   };
-  return solve(std::vector<int>(n, points));
+  return solve(from);
 }
 
 TPolicy BestResponsePolicy(const TPolicy& others, int seats) {
@@ -908,6 +945,176 @@ std::string TablesSource(const std::vector<TQuantised>& bySeats,
   os << "const std::uint32_t kCallRun[kTableSizes][kStateSide * kStateSide * kStateSide + 1] = {\n"
      << callRuns << "};\n\n}  // namespace vorlik::strong\n";
   return os.str();
+}
+
+std::vector<TPolicy> SolveWithStakes(const std::vector<std::vector<double>>& stakes,
+                                     int iterations, double threshold, double tremble) {
+  const int n = std::clamp(static_cast<int>(stakes.size()), kMinSeats, kMaxSeats);
+  std::vector<TLearner> learners(n, TLearner(true));
+  std::vector<TPolicy> trembled(n);
+  TRound round(n);
+  auto seat = [&](int k, int j) { return (k + j) % n; };  // seat j counted from seat k
+  for (int it = 1; it <= iterations; ++it) {
+    for (int k = 0; k < n; ++k) {
+      learners[k].Current();
+      if (tremble > 0) Tremble(learners[k].cur, tremble, true, trembled[k]);
+    }
+    for (int k = 0; k < n; ++k) {
+      const TPolicy* pol[kMaxSeats];
+      pol[0] = &learners[k].cur;
+      for (int j = 1; j < n; ++j)
+        pol[j] = tremble > 0 ? &trembled[seat(k, j)] : &learners[seat(k, j)].cur;
+      std::copy(stakes[k].begin(), stakes[k].end(), round.stake.begin());
+      round.Values(pol);
+      round.Reach(pol);
+      round.Learn(learners[k], 1, it);
+    }
+    for (TLearner& l : learners) l.FloorRegrets();
+  }
+  std::vector<TPolicy> out;
+  for (const TLearner& l : learners) out.push_back(l.Average(threshold));
+  return out;
+}
+
+std::vector<double> StakeValues(const std::vector<TPolicy>& bySeat,
+                                const std::vector<std::vector<double>>& stakes, int k) {
+  const int n = static_cast<int>(bySeat.size());
+  TRound round(n);
+  const TPolicy* pol[kMaxSeats];
+  for (int j = 0; j < n; ++j) pol[j] = &bySeat[(k + j) % n];
+  std::copy(stakes[k].begin(), stakes[k].end(), round.stake.begin());
+  round.Values(pol);
+  std::vector<double> out(n);
+  for (int j = 0; j < n; ++j) out[(k + j) % n] = round.tv(j, 0, 0);
+  return out;
+}
+
+namespace {
+
+using TScore = std::array<int, 3>;
+
+// The first of two seats' chance of winning the game from x points against
+// y, by whether it opens the round, both playing pol.
+double TwoSeatWin(const TPolicy& pol, int x, int y, bool opens) {
+  const std::vector<double> lose = RoundLoss({&pol, &pol});  // by opener, seat 0 first
+  std::vector<double> win((x + 1) * (y + 1) * 2, 0.0);
+  auto at = [&](int a, int b, int o) -> double& { return win[(a * (y + 1) + b) * 2 + o]; };
+  for (int a = 0; a <= x; ++a)
+    for (int b = 0; b <= y; ++b)
+      for (int o = 0; o < 2; ++o) {
+        if (a == 0 || b == 0) {
+          at(a, b, o) = a > 0 ? 1 : 0;
+          continue;
+        }
+        // The loser opens the next round.
+        const double l = lose[o];
+        at(a, b, o) = l * at(a - 1, b, 0) + (1 - l) * at(a, b - 1, 1);
+      }
+  return at(x, y, opens ? 0 : 1);
+}
+
+// Seat k's chance of winning from score s when seat o opens, the scores
+// with three in play read from win.
+double SelfPlayWin(const std::map<TScore, std::vector<std::vector<double>>>& win,
+                   const TPolicy& twoSeat, const TScore& s, int k, int o) {
+  int inPlay = 0;
+  for (int v : s) inPlay += v > 0 ? 1 : 0;
+  if (s[k] == 0) return 0;
+  if (inPlay == 1) return 1;
+  if (inPlay == 3) return win.at(s)[k][o];
+  int other = 0;
+  while (other == k || s[other] == 0) ++other;
+  return TwoSeatWin(twoSeat, s[k], s[other], o == k);
+}
+
+// The seat that opens after seat loser lost the point at score s (s counts it already).
+int OpenerAfter(const TScore& s, int loser) {
+  int o = loser;
+  while (s[o] == 0) o = (o + 1) % 3;
+  return o;
+}
+
+}  // namespace
+
+TScorePolicies SolveByScore(const TPolicy& twoSeat, int points, int iterations, double tremble,
+                            int threads) {
+  TScorePolicies out;
+  out.points = points;
+  std::map<TScore, std::vector<std::vector<double>>> win;  // [seat][opener]
+  // A score's rounds lead only to scores of fewer points, solved before it.
+  for (int total = 3; total <= 3 * points; ++total) {
+    std::vector<TScore> level;
+    for (int a = 1; a <= points; ++a)
+      for (int b = 1; b <= points; ++b)
+        for (int c = 1; c <= points; ++c)
+          if (a + b + c == total) level.push_back({a, b, c});
+    std::vector<std::vector<TPolicy>> solved(level.size());
+    std::vector<std::vector<std::vector<double>>> stakes(level.size());
+    for (std::size_t i = 0; i < level.size(); ++i) {
+      stakes[i].assign(3, std::vector<double>(3));
+      for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < 3; ++j) {
+          TScore next = level[i];
+          const int loser = (k + j) % 3;
+          --next[loser];
+          stakes[i][k][j] = 1 - SelfPlayWin(win, twoSeat, next, k, OpenerAfter(next, loser));
+        }
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t i; (i = next++) < level.size();)
+        solved[i] = SolveWithStakes(stakes[i], iterations, 0.002, tremble);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < std::max(threads, 1); ++t) pool.emplace_back(work);
+    for (std::thread& t : pool) t.join();
+    for (std::size_t i = 0; i < level.size(); ++i) {
+      std::vector<std::vector<double>>& w = win[level[i]];
+      w.assign(3, std::vector<double>(3));
+      for (int k = 0; k < 3; ++k) {
+        const std::vector<double> cost = StakeValues(solved[i], stakes[i], k);
+        for (int o = 0; o < 3; ++o) w[k][o] = 1 - cost[o];
+      }
+      out.bySeat.emplace(std::vector<int>(level[i].begin(), level[i].end()), std::move(solved[i]));
+    }
+  }
+  return out;
+}
+
+std::vector<double> GameResponse(const TScorePolicies& policies, const TPolicy& twoSeat) {
+  std::map<TScore, std::vector<double>> win;  // seat 0's, by opener
+  std::map<std::vector<int>, std::vector<double>> twoSeatWin;
+  std::function<double(const TScore&, int)> value = [&](const TScore& s, int o) -> double {
+    int inPlay = 0;
+    for (int v : s) inPlay += v > 0 ? 1 : 0;
+    if (s[0] == 0) return 0;
+    if (inPlay == 1) return 1;
+    if (inPlay == 2) {
+      // At two seats the exact response to the round is the response to the game.
+      std::vector<int> two = {s[0], s[1] > 0 ? s[1] : s[2]};
+      auto found = twoSeatWin.find(two);
+      if (found == twoSeatWin.end())
+        found = twoSeatWin.emplace(two, GameResponseFrom({nullptr, nullptr, &twoSeat}, two)).first;
+      return found->second[o == 0 ? 0 : 1];
+    }
+    auto found = win.find(s);
+    if (found == win.end()) {
+      std::vector<double> cost(3);
+      for (int l = 0; l < 3; ++l) {
+        TScore next = s;
+        --next[l];
+        cost[l] = 1 - value(next, OpenerAfter(next, l));
+      }
+      const std::vector<TPolicy>& bySeat = policies.bySeat.at({s[0], s[1], s[2]});
+      const TExactResponse round = ExactResponse({&bySeat[0], &bySeat[1], &bySeat[2]}, cost);
+      std::vector<double> w(3);
+      for (int j = 0; j < 3; ++j) w[j] = 1 - round.loseWhenOpening[j];
+      found = win.emplace(s, w).first;
+    }
+    return found->second[o];
+  };
+  const TScore start = {policies.points, policies.points, policies.points};
+  return {value(start, 0), value(start, 1), value(start, 2)};
 }
 
 }  // namespace vorlik::solver

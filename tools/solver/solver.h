@@ -9,6 +9,7 @@
 // other seat loses nothing.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,11 @@ TExactResponse ExactResponse(const TPolicy& others, int seats);
 // The same with a cost to seat 0 for each seat losing the point (by seat,
 // from seat 0); loseWhenOpening is then the least expected cost.
 TExactResponse ExactResponse(const TPolicy& others, int seats, const std::vector<double>& cost);
+// The same with seat j playing *others[j] (others[0] is not read), the table
+// having others.size() seats; act is then kept only if every other seat
+// plays one policy.
+TExactResponse ExactResponse(const std::vector<const TPolicy*>& others,
+                             const std::vector<double>& cost);
 
 // Seat 0's best chance of winning a whole game of seats seats from points
 // each, against *bySeats[k] played with k seats in play, by the seat that
@@ -140,6 +146,32 @@ TExactResponse ExactResponse(const TPolicy& others, int seats, const std::vector
 // strategy wins more.
 std::vector<double> GameResponse(const std::vector<const TPolicy*>& bySeats, int seats,
                                  int points = 5);
+// The same from a score (each seat's points, seat 0 first; 0: out of play).
+std::vector<double> GameResponseFrom(const std::vector<const TPolicy*>& bySeats,
+                                     const std::vector<int>& from);
+
+// Policies by score for a table of three: at every score with all three in
+// play, each seat's policy solved by SolveWithStakes, its stake in each
+// seat's losing the point being the game it loses from the score that
+// follows; games of two are played by the two-seat policy.
+struct TScorePolicies {
+  int points = 5;
+  std::map<std::vector<int>, std::vector<TPolicy>> bySeat;  // by score: each seat's policy
+};
+TScorePolicies SolveByScore(const TPolicy& twoSeat, int points, int iterations, double tremble,
+                            int threads);
+// Seat 0's best chance of winning the whole game against them, by the seat that opens it.
+std::vector<double> GameResponse(const TScorePolicies& policies, const TPolicy& twoSeat);
+
+// CFR+ for a round of stakes.size() seats with a learner at each seat, all
+// raising blind when they like, in self-play with a share tremble of the
+// other seats' choices made at random. stakes[k][j]: seat k's cost of seat
+// (k + j) % n losing the point. Returns each seat's average policy.
+std::vector<TPolicy> SolveWithStakes(const std::vector<std::vector<double>>& stakes,
+                                     int iterations, double threshold, double tremble);
+// Seat k's expected cost when the seats play bySeat, by the seat that opens.
+std::vector<double> StakeValues(const std::vector<TPolicy>& bySeat,
+                                const std::vector<std::vector<double>>& stakes, int k);
 
 // The best response without blind raises, written as a policy.
 TPolicy BestResponsePolicy(const TPolicy& others, int seats);
