@@ -374,6 +374,15 @@ def look(g):
     return int(m.group(1)), int(m.group(2))
 
 
+POINTS = re.compile(r", points: (\d+)")
+
+
+def points(parts):
+    """The points of all seats together, from the scoreboard."""
+    return sum(int(m.group(1)) for m in (POINTS.search(seat[0] or "") for seat in parts["seats"])
+               if m)
+
+
 def game(binary, display):
     g = Game(binary, display, "[Game]\nPlayer1=Ada\nPlayer2=Vinta\nDelay=0\n")
     try:
@@ -403,9 +412,12 @@ def game(binary, display):
             rank = 0 if standing == "No call stands" else \
                 CALLS.index(standing[len("Standing call: "):]) + 1
             if rank >= 13:
-                # Doubt it.
+                # Doubt it. The challenge has acted once it took a point: the
+                # loser may open the next round with the very call doubted
+                # before a read sees the call box empty.
+                left = points(g.read())
                 press(g.button("Liar !"))
-                wait_until(lambda: g.box() or g.read()["call"][0] != standing, "the challenge")
+                wait_until(lambda: g.box() or points(g.read()) == left - 1, "the challenge")
                 continue
             grab_focus(g, throw)
             g.program.key("space")

@@ -209,6 +209,11 @@ def play(binary, launcher):
         log.wait_for(r"New Game Setup", mark, "the setup dialog spoken")
         for _ in range(6):
             game.key("Tab")
+        # While the screen reader is slow to take a key, the program holds
+        # the keys that follow for the control that had the keyboard when
+        # they came: the arrow waits until the keyboard is on the row.
+        a11y.wait_until(lambda: game.focused_name() == "Player 3: None",
+                        "the keyboard on the third seat")
         game.key("Left")
         log.wait_for(r"Player 3: Computer", mark, "the third seat spoken as a computer")
         game.key("Return")
@@ -218,12 +223,17 @@ def play(binary, launcher):
         rounds = 0
         while rounds < 60:
             rounds += 1
-            # The person's turn, or the winner's box.
-            state = a11y.wait_until(
-                lambda: "winner" if game.box()
-                else ("turn" if table.read()["turn"][0] == PLAYER + " to act"
-                      and game.focused_name() in ("Throw Dice", "Liar !") else None),
-                "the person's turn or the winner", timeout=40)
+            # The person's turn, or the winner's box. A challenge's reveal
+            # (both faces on the table) is not a turn yet: keys pressed then
+            # would act once it ends, on whatever it leaves.
+            def turn_or_winner():
+                if game.box():
+                    return "winner"
+                parts = table.read()
+                if parts["turn"][0] != PLAYER + " to act" or a11y.FACE_UP.match(parts["die1"][0]):
+                    return None
+                return "turn" if game.focused_name() in ("Throw Dice", "Liar !") else None
+            state = a11y.wait_until(turn_or_winner, "the person's turn or the winner", timeout=40)
             if state == "winner":
                 break
             liar = table.button("Liar !")
@@ -234,7 +244,10 @@ def play(binary, launcher):
                     game.key("Tab")
                 a11y.wait_until(lambda: game.focused_name() == "Liar !", "the keyboard on Liar !")
                 game.key("Return")
-                log.wait_for(r"loses a point", mark, "the outcome of the person's challenge",
+                # Orca may still be telling the outcome before: the one that
+                # counts comes after the person's doubt.
+                doubt = log.wait_for(rf"{PLAYER} doubts the call\.", mark, "the person's doubt")
+                log.wait_for(r"loses a point", doubt, "the outcome of the person's challenge",
                              timeout=20)
                 continue
             # Throw, look, and make the lowest call there is.

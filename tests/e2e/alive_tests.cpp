@@ -228,20 +228,25 @@ TEST_F(Alive, ClickAndCloseDuringTheComputersTurnsActAfterThem) {
   game->Click(throwDice.X + throwDice.W / 2, throwDice.Y + throwDice.H / 2);
   wm.RequestClose(game->Window().Id);
 
-  // Until the person is to act, no question is asked. The screenshot is older
-  // than the window list, so a box found up is judged on a newer screenshot:
-  // by then the person's turn must show.
-  bool boxEarly = false;
+  // Until the person is to act, no question is asked. A question asked
+  // during the computer's turns would hold them, so the person's turn could
+  // not come while it is up. The screenshot is older than the window list,
+  // and the table behind a box that has just come up may be repainted a
+  // moment later: a box found up is judged on the screens that follow.
+  bool boxUp = false;
   const auto personsTurn = game->WaitFor(
       [&](const Screen& s) {
         if (SeatToAct(s) == 2) return true;
-        if (game->Windows("^ $").empty()) return false;
-        boxEarly = SeatToAct(game->Shot()) != 2;
-        return true;
+        boxUp = !game->Windows("^ $").empty();
+        return boxUp;
       },
       "the person's turn", 60s);
-  ASSERT_FALSE(boxEarly) << "the close request acted during the computer's turns";
   ASSERT_TRUE(personsTurn);
+  if (boxUp) {
+    ASSERT_TRUE(game->WaitFor([&](const Screen& s) { return SeatToAct(s) == 2; },
+                              "the person's turn behind the question"))
+        << "the close request acted during the computer's turns";
+  }
 
   std::vector<WindowBox> boxes;
   const auto asked = game->WaitFor(
@@ -251,9 +256,13 @@ TEST_F(Alive, ClickAndCloseDuringTheComputersTurnsActAfterThem) {
       },
       "the close question");
   ASSERT_TRUE(asked);
-  // Behind the question: the click threw the person's dice first.
-  EXPECT_FALSE(Enabled(*asked, 2)) << "Liar !";
-  EXPECT_TRUE(Enabled(*asked, 3)) << "Show Dice";
+  // Behind the question: the click threw the person's dice first. The
+  // buttons are repainted once the box's own loop runs.
+  EXPECT_TRUE(game->WaitFor(
+      [&](const Screen& s) { return SeatToAct(s) == 2 && !Enabled(s, 2) && Enabled(s, 3); },
+      "Liar ! off and Show Dice on behind the question"))
+      << "the click did not throw the person's dice before the question";
+  ASSERT_FALSE(game->Windows("^ $").empty()) << "the question went by itself";
 
   game->Focus(boxes.front());
   game->Key("Escape");  // No: the game goes on
