@@ -99,7 +99,10 @@ class Phone:
                                  frame["payloadData"]))
             elif method == "Network.webSocketClosed":
                 self.log.append(("close", self.sockets.get(params["requestId"]), None))
-            elif method == "Network.responseReceived" and params.get("type") == "Document":
+            elif (method == "Network.responseReceived" and params.get("type") == "Document"
+                  and params["response"]["url"].startswith(("http://", "https://"))):
+                # Only the network's answers: Chromium's own pages (a new tab's
+                # chrome-untrusted:// parts, say) load beside them.
                 self.log.append(("http", params["response"]["url"],
                                  params["response"]["status"]))
             elif method == "Network.webSocketHandshakeResponseReceived":
