@@ -42,6 +42,11 @@ descriptions = []  # (time, name of the source, its description)
 
 CPU_NAMES = set()
 FACES = re.compile(r"^Your dice: ([1-6]) and ([1-6])$")
+# The winner message as the core words it, read from the core's one copy.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core",
+                       "challenge.h"), encoding="utf-8") as header:
+    WINNER = re.search(r'VORLIK_TRANSLATE_NOOP\("TForm1", "([^"]*%1[^"]*)"\)',
+                       header.read()).group(1)
 CALLS = ["31", "32", "41", "42", "43", "51", "52", "53", "54", "61",
          "62", "63", "64", "65", "11", "22", "33", "44", "55", "66", "Vorlik (21)"]
 
@@ -437,7 +442,7 @@ def game(binary, display):
                 no_faces(g, "during the computer's turn")
         # The winner's box is up: no button of the main window acts.
         box, text = g.box()
-        check(re.match(r"^\.\.\.and the winner is: (Oskel|Vinta) !$", text), text)
+        check(text in (WINNER.replace("%1", name) for name in ("Oskel", "Vinta")), text)
         before = g.read()
         pressed = []
         for acc in walk(g.table.node):
