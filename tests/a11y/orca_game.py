@@ -207,6 +207,7 @@ def play(binary, launcher):
         mark = len(log.lines())
         game.key("ctrl+n")
         log.wait_for(r"New Game Setup", mark, "the setup dialog spoken")
+        log.wait_for(r"Name of player 1", mark, "the first name box spoken by its seat")
         for _ in range(6):
             game.key("Tab")
         # While the screen reader is slow to take a key, the program holds
