@@ -170,6 +170,19 @@ XServer::XServer() {
     return;
   }
   display_ = ":" + number.substr(0, number.find('\n'));
+  // Under load a display Xvfb has just reported has been seen to refuse the
+  // program for a moment: every test starts once a client gets through.
+  const auto usable = Clock::now() + 10s;
+  for (;;) {
+    int code = -1;
+    Run({"xprop", "-display", display_, "-root", "-len", "0", "RESOURCE_MANAGER"}, Env{}, &code);
+    if (code == 0) break;
+    if (Clock::now() >= usable) {
+      ADD_FAILURE() << "no client can connect to the display Xvfb reported, " << display_;
+      break;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
 }
 
 // ---------------------------------------------------------------------------
