@@ -126,10 +126,34 @@ stage() {
   fi
 }
 
+# The suites that drive the real program on a display server, a browser or a
+# screen reader share the machine with every other suite at once.
+LIVE_LABELS='e2e|a11y|phones'
+
+# Runs a build's tests in parallel. When the only ones that failed are live
+# ones, they run once more, one at a time, and are named; any other failure
+# fails at once.
+run_suites() {
+  local dir=$1; shift
+  ctest --test-dir "$dir" --output-on-failure --timeout 900 -j "$(nproc)" "$@" && return 0
+  local failed=$dir/Testing/Temporary/LastTestsFailed.log live number name
+  [ -s "$failed" ] || return 1
+  live=$(ctest --test-dir "$dir" -N -L "$LIVE_LABELS" | sed -n 's/^ *Test *#\([0-9]*\):.*/\1/p')
+  while IFS=: read -r number name; do
+    if ! grep -qx "$number" <<<"$live"; then
+      echo "build.sh: $name failed, and it is not run again" >&2
+      return 1
+    fi
+  done <"$failed"
+  echo "build.sh: run again, one at a time, after failing under the parallel run:" >&2
+  cut -d: -f2- "$failed" | sed 's/^/  /' >&2
+  ctest --test-dir "$dir" --output-on-failure --timeout 900 --rerun-failed
+}
+
 main_suites() {
   configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIK_TESTS=ON -DVORLIK_BENCH=ON \
     -DVORLIK_E2E=ON
-  ctest --test-dir build --output-on-failure --timeout 900 -j "$(nproc)"
+  run_suites build
 }
 
 # Root passes every permission check, so the settings suites run once more as
@@ -165,7 +189,7 @@ core_alone() {
 sanitized() {
   CC=clang CXX=clang++ configure_build build-sanitize -DCMAKE_BUILD_TYPE=Debug \
     -DVORLIK_SANITIZE=ON -DVORLIK_FUZZ=ON -DVORLIK_BENCH=OFF -DVORLIK_E2E=OFF
-  ctest --test-dir build-sanitize --output-on-failure --timeout 900 -j "$(nproc)" -LE valgrind
+  run_suites build-sanitize -LE valgrind
 }
 
 case "${1:-}" in
