@@ -40,6 +40,9 @@ namespace {
 using namespace vorlik;
 using bench::TInstantClock;
 
+// Threads for the solver's exact response to whole games.
+constexpr int kSolverThreads = 6;
+
 struct TManner {
   long turns = 0, challenges = 0, right = 0, calls = 0, thrownCalls = 0, bluffs = 0;
   void Add(const TManner& o) {
@@ -458,13 +461,15 @@ int main(int argc, char** argv) {
   }
   SetRandomSource(nullptr);
   const TPlayer strong = Computer(kStrong);
-  // The tables and the solver's responses to them, by seats in play.
+  // The tables and the solver's responses to them, by seats in play: at
+  // three and four seats those of the opening score's policy, played at every score.
+  const solver::TCorePolicies core;
   std::vector<solver::TPolicy> tables, learnt;
   std::vector<solver::TBestResponse> exact;
   std::vector<solver::TExactResponse> tracking;
   for (int seats = 0; seats <= kSeats; ++seats) {
     const int k = std::max(seats, 2);
-    tables.push_back(solver::PolicyOfCoreTables(k));
+    tables.push_back(core.Opening(k));
     exact.push_back(solver::BestResponse(tables.back(), k));
     tracking.push_back(solver::ExactResponse(tables.back(), k));
     learnt.push_back(seats < 3 ? solver::TPolicy{}
@@ -512,11 +517,12 @@ int main(int argc, char** argv) {
                 tracking[seats].AverageLoss(), 1.0 / seats);
     tracker.name = "solver's exact response (raising blind too)";
     PrintShare(tracker.name, Play(Against(tracker, kStrong, seats), games, seed));
-    // The game's exact response uses the score too; computed, not played.
-    std::vector<const solver::TPolicy*> bySeats;
-    for (const solver::TPolicy& t : tables) bySeats.push_back(&t);
+    // The game's exact response uses the score too, and knows the policy
+    // each seat plays at every score; computed, not played.
     double game = 0;
-    for (double x : solver::GameResponse(bySeats, seats)) game += x / seats;
+    for (double x : solver::GameResponseFrom(core.PolicyOf(), std::vector<int>(seats, kStartPoints),
+                                             kSolverThreads))
+      game += x / seats;
     std::printf("Games won by the exact response to whole games, using the score (solver): %.4f\n",
                 game);
     learner.name = "solver's learnt response (exact at two seats)";

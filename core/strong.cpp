@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The strong computer's turn, read off the solver's tables for the seats in play.
+// The strong computer's turn, read off the solver's tables for the score.
 #include "core/strong.h"
+
+#include <algorithm>
 
 #include "core/calls.h"
 #include "core/challenge.h"
@@ -22,9 +24,8 @@ bool InRange(int rank) {
   return rank >= 0 && rank <= kTopRank;
 }
 
-int TableOf(int seats) {
-  const int k = seats - strong::kFewestSeats;
-  return k < 0 ? 0 : k >= strong::kTableSizes ? strong::kTableSizes - 1 : k;
+bool ValidTable(int table) {
+  return table >= 0 && table < strong::kTables;
 }
 
 }  // namespace
@@ -41,7 +42,15 @@ void SetStrongSeats(unsigned mask) {
   detail::strongSeats = mask & kAllSeats;
 }
 
-int StrongAnswer(int seats, int before, int previous, int standing, int draw) {
+int StrongTable(const int* points, int seats) {
+  if (seats < 3) return 0;
+  int view = 0;
+  for (int i = 0; i < std::min(seats, 4); ++i)
+    view = view * strong::kPoints + std::clamp(points[i], 1, strong::kPoints) - 1;
+  return seats == 3 ? strong::kThreeSeatTable[view] : strong::kFourSeatTable[view];
+}
+
+int StrongAnswer(int table, int before, int previous, int standing, int draw) {
   if (standing < 1 || standing > kTopRank) return kThrows;
   // Nothing tops Vorlik: a seat that believed it could neither throw nor call.
   if (standing == kTopRank) return kDoubts;
@@ -49,27 +58,29 @@ int StrongAnswer(int seats, int before, int previous, int standing, int draw) {
   // earlier round; the round's calls start after them.
   if (!InRange(previous) || previous >= standing) previous = 0;
   if (!InRange(before) || before >= previous) before = 0;
-  const int k = TableOf(seats);
-  int left = draw - strong::kDoubt[k][before][previous][standing];
+  const int k = ValidTable(table) ? table : 0;
+  const int state = strong::kFacing[before][previous][standing];
+  int left = draw - strong::kDoubt[k][state];
   if (left < 0) return kDoubts;
-  const int i = (before * strong::kStateSide + previous) * strong::kStateSide + standing;
-  for (std::uint32_t w = strong::kBlindRun[k][i]; w < strong::kBlindRun[k][i + 1]; ++w) {
-    left -= strong::kCallWeights[w].Weight;
-    if (left < 0) return strong::kCallWeights[w].Rank;
+  const std::uint16_t* weights = strong::kWeights + strong::kFirstWeight[k];
+  for (int w = strong::kBlindRun[k][state]; w < strong::kBlindRun[k][state + 1]; ++w) {
+    left -= weights[w] % strong::kRankUnit;
+    if (left < 0) return weights[w] / strong::kRankUnit;
   }
   return kThrows;
 }
 
-int StrongCall(int seats, int previous, int standing, int thrown, int draw) {
+int StrongCall(int table, int previous, int standing, int thrown, int draw) {
   if (!InRange(standing) || standing == kTopRank) return kTopRank;
   if (!InRange(previous) || previous >= standing) previous = 0;
   if (thrown < 1 || thrown > kTopRank) thrown = 1;
-  const std::uint32_t* run = strong::kCallRun[TableOf(seats)];
-  const int i = (previous * strong::kStateSide + standing) * strong::kStateSide + thrown;
+  const int k = ValidTable(table) ? table : 0;
+  const int run = strong::kCalling[previous][standing] * strong::kRanks + thrown - 1;
+  const std::uint16_t* weights = strong::kWeights + strong::kFirstWeight[k];
   int left = draw;
-  for (std::uint32_t k = run[i]; k < run[i + 1]; ++k) {
-    left -= strong::kCallWeights[k].Weight;
-    if (left < 0) return strong::kCallWeights[k].Rank;
+  for (int w = strong::kCallRun[k][run]; w < strong::kCallRun[k][run + 1]; ++w) {
+    left -= weights[w] % strong::kRankUnit;
+    if (left < 0) return weights[w] / strong::kRankUnit;
   }
   // Not reached with the solver's tables: every state's weights sum to the total.
   return standing + 1;
@@ -77,11 +88,18 @@ int StrongCall(int seats, int previous, int standing, int thrown, int draw) {
 
 bool StrongTurn() {
   Pause();
-  const int seats = LiveSeatCount();
+  // The points of the seats in play, from this one on in the order of play.
+  int points[kSeats] = {};
+  int seats = 0;
+  for (int step = 0; step < kSeats; ++step) {
+    const int s = (Table.Current + step) % kSeats;
+    if (IsLive(s)) points[seats++] = Table.Points[s];
+  }
+  const int table = StrongTable(points, seats);
   const int standing = Table.CallRank;
   const int previous = CallBeforeLast();
   if (standing > 0) {
-    const int answer = StrongAnswer(seats, CallTwoBeforeLast(), previous, standing,
+    const int answer = StrongAnswer(table, CallTwoBeforeLast(), previous, standing,
                                     RandomBelow(strong::kWeightTotal));
     if (answer == kDoubts) return ResolveChallenge();
     if (answer != kThrows) return PlaceCall(answer);
@@ -89,7 +107,7 @@ bool StrongTurn() {
   Button1Click();
   Pause();
   return PlaceCall(
-      StrongCall(seats, previous, standing, RankOfThrow(), RandomBelow(strong::kWeightTotal)));
+      StrongCall(table, previous, standing, RankOfThrow(), RandomBelow(strong::kWeightTotal)));
 }
 
 }  // namespace vorlik

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The strong computer player: mixed policies solved for one round at each
-// count of seats in play (see tools/solver). It sees what a seat at the table
-// sees: the calls of the round, how many seats are in play and its own throw
-// once it has thrown.
+// The strong computer player: mixed policies solved by tools/solver, one for
+// two seats in play and at three and four one for each class of scores. It
+// sees what a seat at the table sees: the calls of the round, the points of
+// the seats in play and its own throw once it has thrown.
 
 #include "core/table.h"
 
@@ -45,13 +45,17 @@ inline int CallTwoBeforeLast() {
 // and pauses as the standard player; true if a computer plays next.
 bool StrongTurn();
 
-// The policy's choices with seats in play (2..4; fewer or more are read as
-// the nearest), draw being 0..999. Facing call standing, made over previous,
-// made over before: kDoubts, kThrows, or the rank it raises to without
-// throwing. After a throw of thrown: the rank it calls.
+// The policy played with seats seats in play (2..4; more are read as four)
+// whose points, from the seat to move on in the order of play, are points[0],
+// points[1], ... (read as 1..5).
+int StrongTable(const int* points, int seats);
+// The choices of policy table (one outside the tables is read as 0), draw
+// being 0..999. Facing call standing, made over previous, made over before:
+// kDoubts, kThrows, or the rank it raises to without throwing. After a
+// throw of thrown: the rank it calls.
 inline constexpr int kDoubts = -1;
 inline constexpr int kThrows = 0;
-int StrongAnswer(int seats, int before, int previous, int standing, int draw);
-int StrongCall(int seats, int previous, int standing, int thrown, int draw);
+int StrongAnswer(int table, int before, int previous, int standing, int draw);
+int StrongCall(int table, int previous, int standing, int thrown, int draw);
 
 }  // namespace vorlik

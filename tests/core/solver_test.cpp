@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "common/fake_seams.h"
@@ -28,32 +29,52 @@
 namespace vorlik::solver {
 namespace {
 
-// Re-runs every recipe (about twenty seconds): regenerate the tables with
-// "cmake --build build --target strong_tables" when the solver or a recipe changes.
+// Re-runs every one-round recipe, makes the score classes from them and
+// re-solves the classes of the opening scores of three and four seats
+// (about a minute); the other classes' tables are taken as the core holds
+// them and checked by the digest the solver wrote. Regenerate the tables
+// with "cmake --build build --target strong_tables" when the solver or a
+// recipe changes.
 TEST(StrongTables, AreTheSolversOutputForTheShippedRecipe) {
-  for (const TRecipe& recipe : kShippedRecipes) {
-    const int k = recipe.seats - strong::kFewestSeats;
-    const TQuantised q = Quantise(Shipped(recipe), strong::kWeightTotal);
-    // Every run of (rank, weight) the core holds for state i, as weights by rank.
-    auto weightsOf = [](const std::uint32_t* run, int i) {
-      std::vector<int> w(kSide, 0);
-      for (auto k2 = run[i]; k2 < run[i + 1]; ++k2)
-        w[strong::kCallWeights[k2].Rank] = strong::kCallWeights[k2].Weight;
-      return w;
-    };
+  const TView opening3(3, kGamePoints), opening4(4, kGamePoints);
+  // A class's tables are its seats' in a row; the four-seat ones follow the three-seat ones.
+  const int three = *std::min_element(std::begin(strong::kThreeSeatTable),
+                                      std::end(strong::kThreeSeatTable)),
+            four = *std::min_element(std::begin(strong::kFourSeatTable),
+                                     std::end(strong::kFourSeatTable));
+  const int first3 = three + (CoreTableOf(opening3) - three) / 3 * 3,
+            first4 = four + (CoreTableOf(opening4) - four) / 4 * 4;
+  auto sampled = [&](int k) {
+    return k == 0 || (k >= first3 && k < first3 + 3) || (k >= first4 && k < first4 + 4);
+  };
+  const TShippedTables shipped =
+      SolveShipped(std::vector<TClassRecipe>(std::begin(kClassRecipes), std::end(kClassRecipes)),
+                   4, [&](int k) -> std::optional<TQuantised> {
+                     if (sampled(k) || k >= strong::kTables) return std::nullopt;
+                     return QuantisedOfCoreTable(k);
+                   });
+  ASSERT_EQ(static_cast<int>(shipped.tables.size()), strong::kTables);
+  for (int k = 0; k < strong::kTables; ++k) {
+    const TQuantised core = QuantisedOfCoreTable(k);
+    EXPECT_EQ(Digest(core), strong::kDigest[k]) << "table " << k;
+    if (!sampled(k)) continue;
+    const TQuantised& q = shipped.tables[k];
     int differing = 0;
-    for (int a = 0; a < kSide; ++a)
-      for (int p = 0; p < kSide; ++p)
-        for (int c = 0; c < kSide; ++c) {
-          const int i = (a * kSide + p) * kSide + c;
-          differing += q.doubt[i] != strong::kDoubt[k][a][p][c];
-          const std::vector<int> blind = weightsOf(strong::kBlindRun[k], i);
-          for (int r = 0; r < kSide; ++r) differing += q.blind[i * kSide + r] != blind[r];
-          // The same index read as (p, c, t) for the calls.
-          const std::vector<int> call = weightsOf(strong::kCallRun[k], i);
-          for (int r = 0; r < kSide; ++r) differing += q.call[i * kSide + r] != call[r];
-        }
-    EXPECT_EQ(differing, 0) << recipe.seats << " seats";
+    for (std::size_t i = 0; i < q.doubt.size(); ++i) differing += q.doubt[i] != core.doubt[i];
+    for (std::size_t i = 0; i < q.blind.size(); ++i) differing += q.blind[i] != core.blind[i];
+    for (std::size_t i = 0; i < q.call.size(); ++i) differing += q.call[i] != core.call[i];
+    EXPECT_EQ(differing, 0) << "table " << k;
+  }
+  // Every score picks the table the solver's classes give it.
+  for (int seats : {3, 4}) {
+    TView v(seats, 1);
+    for (;;) {
+      EXPECT_EQ(CoreTableOf(v), shipped.TableOf(v));
+      int i = seats - 1;
+      while (i >= 0 && v[i] == kGamePoints) v[i--] = 1;
+      if (i < 0) break;
+      ++v[i];
+    }
   }
 }
 
@@ -85,7 +106,7 @@ double AverageLoss(const TPolicy& seat0, const TPolicy& others, int seats) {
 // seat that opens; and without blind raises its value is what its own policy
 // scores in play.
 TEST(BestResponse, BeatsEveryOtherPolicyAndAgreesWithPlay) {
-  const TPolicy uniform = Uniform(), standard = StandardPolicy(), two = PolicyOfCoreTables(2);
+  const TPolicy uniform = Uniform(), standard = StandardPolicy(), two = PolicyOfCoreTable(0);
   for (int seats = kMinSeats; seats <= kMaxSeats; ++seats)
     for (const TPolicy* against : {&standard, &uniform, &two}) {
       if (against == &two && seats > 2) continue;
@@ -118,7 +139,17 @@ TEST(BestResponse, BeatsEveryOtherPolicyAndAgreesWithPlay) {
 TEST(StrongTables, LeaveALonePlayerAboutAFairShareOfRounds) {
   const double allowed[] = {0.01, 0.045, 0.03};
   for (int seats = kMinSeats; seats <= kMaxSeats; ++seats) {
-    const double loss = ExactResponse(PolicyOfCoreTables(seats), seats).AverageLoss();
+    // At the opening score, each other seat playing its own table.
+    std::vector<TPolicy> tables(seats);
+    std::vector<const TPolicy*> others(seats, nullptr);
+    for (int j = 1; j < seats; ++j) {
+      TView view(seats, kGamePoints);
+      tables[j] = PolicyOfCoreTable(CoreTableOf(view));
+      others[j] = &tables[j];
+    }
+    std::vector<double> own(seats, 0.0);
+    own[0] = 1;
+    const double loss = ExactResponse(others, own).AverageLoss();
     EXPECT_GT(loss, 1.0 / seats - allowed[seats - kMinSeats]) << seats << " seats";
   }
   // And a policy that is easy to exploit fails the same check.
@@ -129,7 +160,7 @@ TEST(StrongTables, LeaveALonePlayerAboutAFairShareOfRounds) {
 // where it does, a response learnt on the policy's own states comes close to
 // the exact one and never beats it.
 TEST(ExactResponse, AgreesWithTheBestResponseAndBoundsTheLearntOne) {
-  const TPolicy standard = StandardPolicy(), two = PolicyOfCoreTables(2);
+  const TPolicy standard = StandardPolicy(), two = PolicyOfCoreTable(0);
   for (int seats = kMinSeats; seats <= kMaxSeats; ++seats) {
     const TPolicy* against = seats == 2 ? &two : &standard;
     const TExactResponse exact = ExactResponse(*against, seats);
@@ -137,7 +168,7 @@ TEST(ExactResponse, AgreesWithTheBestResponseAndBoundsTheLearntOne) {
     for (int j = 0; j < seats; ++j)
       EXPECT_NEAR(exact.loseWhenOpening[j], best.loseWhenOpening[j], 1e-5) << seats << " " << j;
   }
-  const TPolicy three = PolicyOfCoreTables(3);
+  const TPolicy three = PolicyOfCoreTable(CoreTableOf({5, 5, 5}));
   const double exact = ExactResponse(three, 3).AverageLoss();
   const double learnt = AverageLoss(LearnedResponse(three, 3, 400, true), three, 3);
   EXPECT_GE(learnt, exact - 1e-5);
@@ -166,7 +197,7 @@ double TwoSeatGame(double opening, double answering, int points, bool opens) {
 // At two seats a round is won by one seat and lost by the other, so the
 // best play over a game is the best play in each round, whatever the score.
 TEST(GameResponse, IsTheRoundsBestResponseOverAGameAtTwoSeats) {
-  const TPolicy standard = StandardPolicy(), two = PolicyOfCoreTables(2);
+  const TPolicy standard = StandardPolicy(), two = PolicyOfCoreTable(0);
   for (const TPolicy* against : {&standard, &two}) {
     const std::vector<const TPolicy*> bySeats(kMaxSeats + 1, against);
     const TBestResponse round = BestResponse(*against, 2);
@@ -182,7 +213,7 @@ TEST(GameResponse, IsTheRoundsBestResponseOverAGameAtTwoSeats) {
 // Seats playing one policy from separate copies are answered as seats
 // playing it from one: the throws each copy makes are told apart, not lost.
 TEST(ExactResponse, ToEachSeatsOwnPolicyIsTheResponseToOneWhenTheyAgree) {
-  const TPolicy three = PolicyOfCoreTables(3), copy = three;
+  const TPolicy three = PolicyOfCoreTable(CoreTableOf({5, 5, 5})), copy = three;
   const std::vector<double> cost = {1, 0.3, 0.6};
   const TExactResponse one = ExactResponse(three, 3, cost);
   const TExactResponse each = ExactResponse({nullptr, &three, &copy}, cost);
@@ -213,7 +244,7 @@ TEST(SolveWithStakes, OfOnesOwnPointOnlyIsSelfPlay) {
 // Policies by score that are one policy at every score are answered over a
 // game as that policy is.
 TEST(GameResponse, ToPoliciesByScoreIsTheResponseToOneWhenTheyAgree) {
-  const TPolicy two = PolicyOfCoreTables(2), three = PolicyOfCoreTables(3);
+  const TPolicy two = PolicyOfCoreTable(0), three = PolicyOfCoreTable(CoreTableOf({5, 5, 5}));
   const int points = 2;
   TScorePolicies same;
   same.points = points;
@@ -236,9 +267,16 @@ int PreviousLive(int seat) {
 // Learns who opened each round and who lost it from what the core draws:
 // the scoreboard is drawn after each call, the message after each challenge,
 // before the point is taken. Only rounds with every seat in play count.
+// Only rounds in which seat 0 plays its table of the opening score count.
 class TRoundWindow final : public TWindowOps {
  public:
   explicit TRoundWindow(int seats) : seats_(seats) {}
+  static int TableOfSeat0() {
+    TView view;
+    for (int s = 0; s < kSeats; ++s)
+      if (IsLive(s)) view.push_back(Table.Points[s]);
+    return CoreTableOf(view);
+  }
   void SetButtonEnabled(int, bool) override {}
   void DrawTable() override {}
   void DrawScoreboard() override {
@@ -247,7 +285,8 @@ class TRoundWindow final : public TWindowOps {
   void FillGreen(int, int, int, int) override {}
   void InvalidateWindow() override {}
   void StartChallengeMessage(bool, int loser) override {
-    if (LiveSeatCount() != seats_) return;
+    if (LiveSeatCount() != seats_ || TableOfSeat0() != CoreTableOf(TView(seats_, kGamePoints)))
+      return;
     ++rounds[opener];
     lost[opener] += loser == 0 ? 1 : 0;
   }
@@ -264,7 +303,8 @@ class TRoundWindow final : public TWindowOps {
 
 // In the core's own games the strong computer at seat 0, among standard
 // ones, loses the rounds each seat opens as often as the solver says its
-// tables do: two seats, and three, where it also raises blind.
+// table of the opening score does, at the scores it plays that table: two
+// seats, and three, where it also raises blind.
 TEST(StrongTables, PlayInTheCoreAsTheSolverReckons) {
   for (int seats : {2, 3}) {
     TRoundWindow window(seats);
@@ -286,13 +326,14 @@ TEST(StrongTables, PlayInTheCoreAsTheSolverReckons) {
     SetClock(nullptr);
     Table = TTableState{};
 
-    const TPolicy tables = PolicyOfCoreTables(seats), standard = StandardPolicy();
+    const TPolicy tables = PolicyOfCoreTable(CoreTableOf(TView(seats, kGamePoints))),
+                  standard = StandardPolicy();
     std::vector<const TPolicy*> table(seats, &standard);
     table[0] = &tables;
     const std::vector<double> expected = RoundLoss(table);
     for (int j = 0; j < seats; ++j) {
       const double n = static_cast<double>(window.rounds[j]);
-      ASSERT_GT(n, 5000);
+      ASSERT_GT(n, 1000);
       const double lost = static_cast<double>(window.lost[j]) / n;
       const double sigma = std::sqrt(expected[j] * (1 - expected[j]) / n);
       EXPECT_NEAR(lost, expected[j], 4 * sigma) << seats << " seats, opened by seat " << j;

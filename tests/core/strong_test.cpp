@@ -141,35 +141,42 @@ INSTANTIATE_TEST_SUITE_P(Rows, StrongTurnCase, testing::ValuesIn(kStrongCases),
                          });
 
 TEST(StrongTables, EveryStateAnswersWithinTheTotalAndCallsAboveTheStandingCall) {
-  auto runOf = [](const std::uint32_t* run, int i, int above, int* sum) {
-    *sum = 0;
-    for (auto k = run[i]; k < run[i + 1]; ++k) {
-      EXPECT_GT(strong::kCallWeights[k].Rank, above) << i;
-      EXPECT_LE(strong::kCallWeights[k].Rank, 21);
-      *sum += strong::kCallWeights[k].Weight;
-    }
-  };
   constexpr int S = strong::kStateSide;
-  for (int k = 0; k < strong::kTableSizes; ++k) {
+  for (int k = 0; k < strong::kTables; ++k) {
+    const std::uint16_t* weights = strong::kWeights + strong::kFirstWeight[k];
+    // The shares of a run, each of a rank above the call it answers.
+    auto sumOf = [&](int from, int to, int above) {
+      int sum = 0;
+      for (int w = from; w < to; ++w) {
+        EXPECT_GT(weights[w] / strong::kRankUnit, above) << k;
+        EXPECT_LE(weights[w] / strong::kRankUnit, 21) << k;
+        sum += weights[w] % strong::kRankUnit;
+      }
+      return sum;
+    };
     for (int a = 0; a < S; ++a)
       for (int p = 0; p < S; ++p)
         for (int c = 0; c < S; ++c) {
-          int blind = 0;
-          runOf(strong::kBlindRun[k], (a * S + p) * S + c, c, &blind);
+          const int s = strong::kFacing[a][p][c];
           const bool reached = c >= 1 && p < c && (p == 0 ? a == 0 : a < p);
+          ASSERT_EQ(s >= 0, reached) << a << " " << p << " " << c;
           if (!reached) continue;
-          EXPECT_LE(strong::kDoubt[k][a][p][c] + blind, strong::kWeightTotal);
+          const int blind = sumOf(strong::kBlindRun[k][s], strong::kBlindRun[k][s + 1], c);
+          EXPECT_LE(strong::kDoubt[k][s] + blind, strong::kWeightTotal);
           if (c == 21) {
-            EXPECT_EQ(strong::kDoubt[k][a][p][c], strong::kWeightTotal);
+            EXPECT_EQ(strong::kDoubt[k][s], strong::kWeightTotal);
           }
         }
-    for (int p = 0; p <= 20; ++p)
-      for (int c = p; c <= 20; ++c) {
-        if (c == p && p != 0) continue;
+    for (int p = 0; p < S; ++p)
+      for (int c = 0; c < S; ++c) {
+        const int s = strong::kCalling[p][c];
+        ASSERT_EQ(s >= 0, (p == 0 && c == 0) || (p < c && c < 21)) << p << " " << c;
+        if (s < 0) continue;
         for (int t = 1; t <= 21; ++t) {
-          int sum = 0;
-          runOf(strong::kCallRun[k], (p * S + c) * S + t, c, &sum);
-          EXPECT_EQ(sum, strong::kWeightTotal) << k << " " << p << " " << c << " " << t;
+          const int run = s * strong::kRanks + t - 1;
+          EXPECT_EQ(sumOf(strong::kCallRun[k][run], strong::kCallRun[k][run + 1], c),
+                    strong::kWeightTotal)
+              << k << " " << p << " " << c << " " << t;
         }
       }
   }

@@ -70,6 +70,58 @@ void Report(const char* what, int seats, const TPolicy& pol, const TPolicy& stan
   std::printf("\n");
 }
 
+// Writes the core's tables: the policies, the table of each view, and the digests.
+bool WriteTables(const char* path, const TShippedTables& shipped,
+                 const std::vector<TClassRecipe>& classRecipes) {
+  std::string comment = "// Recipes: two seats, one round solved,";
+  {
+    const TRecipe& r = kShippedRecipes[0];
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "\n// %d seats: %d iterations, shares below %g dropped, the standard "
+                  "computer's policy at the other seats in %g of the rounds, %g of their "
+                  "choices at random in the rest;",
+                  r.seats, r.iterations, r.threshold, r.standardShare, r.tremble);
+    comment += line;
+  }
+  comment += " table 0. Then score classes, scores of fewer points first:";
+  for (const TClassRecipe& r : classRecipes) {
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "\n// %d seats: classes of radius %g, each a round of %d iterations with a "
+                  "learner at every seat, shares below %g dropped, %g of the others' choices at "
+                  "random.",
+                  r.seats, r.radius, r.iterations, r.threshold, r.tremble);
+    comment += line;
+  }
+  comment += "\n";
+  std::string more;
+  for (const TScoreClasses& c : shipped.classes) {
+    more += c.seats == 3 ? "const std::uint16_t kThreeSeatTable[kPoints * kPoints * kPoints] = {"
+                         : "const std::uint16_t kFourSeatTable[kPoints * kPoints * kPoints * kPoints] = {";
+    for (std::size_t v = 0; v < c.classOf.size(); ++v) {
+      TView view;
+      for (int i = 0, x = static_cast<int>(v); i < c.seats; ++i, x /= c.points)
+        view.insert(view.begin(), x % c.points + 1);
+      more += (v % 25 == 0 ? "\n   " : "") + std::string(" ") +
+              std::to_string(shipped.TableOf(view)) + ",";
+    }
+    more += "\n};\n\n";
+  }
+  more += "const std::uint32_t kDigest[] = {";
+  for (std::size_t i = 0; i < shipped.tables.size(); ++i)
+    more += (i % 6 == 0 ? "\n   " : "") + std::string(" ") +
+            std::to_string(Digest(shipped.tables[i])) + "u,";
+  more += "\n};\n\n";
+  std::ofstream f(path);
+  f << TablesSource(shipped.tables, comment, more);
+  if (!f) {
+    std::fprintf(stderr, "cannot write %s\n", path);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +132,9 @@ int main(int argc, char** argv) {
   const char* out = nullptr;
   bool sweep = false;
   int byScore = 0;
+  std::vector<TClassRecipe> classRecipes(std::begin(kClassRecipes), std::end(kClassRecipes));
+  bool classFigures = false;
+  int threads = 4;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> const char* {
@@ -101,6 +156,16 @@ int main(int argc, char** argv) {
       sweep = true;
     } else if (a == "--by-score") {
       byScore = std::atoi(next());
+    } else if (a == "--radius") {
+      classRecipes[0].radius = std::atof(next());
+      classRecipes[1].radius = std::atof(next());
+      classFigures = true;
+    } else if (a == "--class-iterations") {
+      classRecipes[0].iterations = classRecipes[1].iterations = std::atoi(next());
+    } else if (a == "--figures") {
+      classFigures = true;
+    } else if (a == "--threads") {
+      threads = std::max(1, std::atoi(next()));
     } else if (a == "--out") {
       out = next();
     } else {
@@ -137,10 +202,39 @@ int main(int argc, char** argv) {
                 average(GameResponse(policies, two)));
     return 0;
   }
+  if (classFigures || (out && only == 0)) {
+    if (only == 3) classRecipes.resize(1);  // three seats only, for figures
+    const TShippedTables shipped =
+        SolveShipped(classRecipes, threads, {}, [](const char* what) {
+          std::printf("%s\n", what);
+          std::fflush(stdout);
+        });
+    for (const TScoreClasses& c : shipped.classes) {
+      std::printf("%d seats: %zu classes, representatives:", c.seats, c.representative.size());
+      for (const TView& v : c.representative) {
+        std::printf(" ");
+        for (int x : v) std::printf("%d", x);
+      }
+      std::printf("\n");
+    }
+    if (out && !WriteTables(out, shipped, classRecipes)) return 1;
+    if (classFigures) {
+      for (int seats : {3, 4}) {
+        if (seats > 2 + static_cast<int>(classRecipes.size())) break;
+        double game = 0;
+        for (double x :
+             GameResponseFrom(shipped.PolicyOf(), std::vector<int>(seats, kGamePoints), threads))
+          game += x / seats;
+        std::printf("exact response to whole games of %d, policies by score class: %.4f\n", seats,
+                    game);
+        std::fflush(stdout);
+      }
+    }
+    return 0;
+  }
   const TPolicy standard = StandardPolicy();
-  std::vector<TQuantised> tables;
   for (const TRecipe& r : recipes) {
-    if (only != 0 && r.seats != only && !out) continue;
+    if (only != 0 && r.seats != only) continue;
     Report("standard computer", r.seats, standard, standard);
     if (sweep) {
       for (double l : {0.0, 0.03, 0.1, 0.2, 0.3, 0.4}) {
@@ -150,28 +244,8 @@ int main(int argc, char** argv) {
                standard);
       }
     }
-    tables.push_back(Quantise(Shipped(r), 1000));
-    Report("shipped (quantised)", r.seats, FromQuantised(tables.back()), standard);
+    Report("one round (quantised)", r.seats, FromQuantised(Quantise(Shipped(r), 1000)), standard);
     std::fflush(stdout);
-  }
-  if (out) {
-    std::string comment = "// Recipes, by table size:";
-    for (const TRecipe& r : recipes) {
-      char line[200];
-      std::snprintf(line, sizeof line,
-                    "\n// %d seats: %d iterations, shares below %g dropped, the standard "
-                    "computer's policy at the other seats in %g of the rounds, %g of their "
-                    "choices at random in the rest.",
-                    r.seats, r.iterations, r.threshold, r.standardShare, r.tremble);
-      comment += line;
-    }
-    comment += "\n";
-    std::ofstream f(out);
-    f << TablesSource(tables, comment);
-    if (!f) {
-      std::fprintf(stderr, "cannot write %s\n", out);
-      return 1;
-    }
   }
   return 0;
 }

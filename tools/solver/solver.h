@@ -9,7 +9,9 @@
 // other seat loses nothing.
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,8 +190,72 @@ struct TQuantised {
 TQuantised Quantise(const TPolicy& policy, int total);
 TPolicy FromQuantised(const TQuantised& q);
 
-// The C++ source of the core's tables, one policy for each table size from
-// two seats up.
-std::string TablesSource(const std::vector<TQuantised>& bySeats, const std::string& header_comment);
+// The C++ source of the core's tables, one policy each, with more (further
+// definitions) at the end.
+std::string TablesSource(const std::vector<TQuantised>& tables, const std::string& header_comment,
+                         const std::string& more);
+
+}  // namespace vorlik::solver
+
+namespace vorlik::solver {
+
+// Score classes. A view is the points of the seats in play, from the seat
+// concerned on, in the order of play (each 1..points). The scores with n
+// seats in play are grouped in classes, each with one round solved with a
+// learner at every seat, at the score of its representative; a seat at a
+// score of the class plays the policy of the seat of that round it stands
+// for, so that the seats at one score play one round's policies together.
+using TView = std::vector<int>;
+// The policy the seat whose view it is plays; views of two seats and more.
+using TPolicyOf = std::function<const TPolicy*(const TView&)>;
+
+// ((v[0] - 1) * points + v[1] - 1) * points + ... for a view of 1..points each.
+int ViewIndex(const TView& view, int points);
+
+struct TScoreClasses {
+  int seats = 3;
+  int points = 5;
+  // By view index: the class, and the seat of its round the view's seat plays.
+  std::vector<int> classOf;
+  std::vector<int> roleOf;
+  // By class: the representative score and the stakes of its round (see SolveWithStakes).
+  std::vector<TView> representative;
+  std::vector<std::vector<std::vector<double>>> stakes;
+  // By class and seat of its round (Table): the policies.
+  std::vector<TPolicy> policies;
+  int Table(const TView& view) const;
+};
+
+struct TClassOptions {
+  int seats = 3;
+  int points = 5;
+  // A score joins the first class, in the turn of its seats that fits best,
+  // whose representative's stake shapes lie within radius (Euclidean).
+  double radius = 0.1;
+  int iterations = 1000;
+  double threshold = 0.002;
+  double tremble = 0.02;
+  int threads = 1;
+  // The policy as played, from the one solved (the core's precision, say);
+  // the identity if unset.
+  std::function<TPolicy(const TPolicy&)> played;
+};
+// Makes the classes of a table of o.seats, scores of fewer points first: at
+// each score each seat's stakes are the game it loses, in self-play, from
+// the score that follows each seat's losing the point, the seats playing
+// their classes' policies there (fewer seats: fewer). A score whose stakes
+// fit no class starts one, solved before the scores above it. given(t),
+// when it holds a policy, is taken for table t instead of solving its class
+// (all of the class's must be given).
+TScoreClasses SolveClasses(const TClassOptions& o, const TPolicyOf& fewer,
+                           const std::function<std::optional<TPolicy>(int)>& given = {});
+
+// Seat 0's best chance of winning the whole game from a score (seat 0
+// first, 0: out of play), by the seat that opens, against seats that play
+// policyOf their view at every score: the exact response to each round,
+// each seat's losing the point valued by the game it leaves. The scores of
+// one total are answered on up to threads threads.
+std::vector<double> GameResponseFrom(const TPolicyOf& policyOf, const std::vector<int>& from,
+                                     int threads = 1);
 
 }  // namespace vorlik::solver
