@@ -41,7 +41,7 @@ using namespace vorlik;
 using bench::TInstantClock;
 
 // Threads for the solver's exact response to whole games.
-constexpr int kSolverThreads = 6;
+constexpr int kSolverThreads = 3;
 
 struct TManner {
   long turns = 0, challenges = 0, right = 0, calls = 0, thrownCalls = 0, bluffs = 0;

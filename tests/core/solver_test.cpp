@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <vector>
@@ -130,30 +131,29 @@ TEST(BestResponse, BeatsEveryOtherPolicyAndAgreesWithPlay) {
   EXPECT_LT(BestResponse(standard, 2).AverageLoss() + 0.1, BestResponse(two, 2).AverageLoss());
 }
 
-// Rounds lost by a lone player among the shipped policies, against a fair
+// What a lone player can win against the shipped policies, against a fair
 // share of 1 / seats, by the exact response, which also tracks whose throw
-// lies under the calls where the policy raises blind. At three and four
-// seats the policies play against the standard computer's habits in a fifth
-// of the rounds, which leaves a lone player a few rounds in a hundred; whole
-// games are the benchmark's.
-TEST(StrongTables, LeaveALonePlayerAboutAFairShareOfRounds) {
-  const double allowed[] = {0.01, 0.045, 0.03};
-  for (int seats = kMinSeats; seats <= kMaxSeats; ++seats) {
-    // At the opening score, each other seat playing its own table.
-    std::vector<TPolicy> tables(seats);
-    std::vector<const TPolicy*> others(seats, nullptr);
-    for (int j = 1; j < seats; ++j) {
-      TView view(seats, kGamePoints);
-      tables[j] = PolicyOfCoreTable(CoreTableOf(view));
-      others[j] = &tables[j];
-    }
-    std::vector<double> own(seats, 0.0);
-    own[0] = 1;
-    const double loss = ExactResponse(others, own).AverageLoss();
-    EXPECT_GT(loss, 1.0 / seats - allowed[seats - kMinSeats]) << seats << " seats";
+// lies under the calls where the policy raises blind: at two seats of the
+// rounds, and at three and four of whole games from two points each, where
+// it also chooses which other seat loses each point (the benchmark gives
+// the games from five points). The standard computer fails the same check.
+TEST(StrongTables, LeaveALonePlayerAboutAFairShare) {
+  EXPECT_GT(ExactResponse(PolicyOfCoreTable(0), 2).AverageLoss(), 0.5 - 0.01);
+  const TCorePolicies core;
+  const TPolicy standard = StandardPolicy();
+  const TPolicyOf standardEverywhere = [&](const TView&) { return &standard; };
+  const double allowed[] = {0.03, 0.1};
+  for (int seats : {3, 4}) {
+    double won = 0, wonFromStandard = 0;
+    for (double x : GameResponseFrom(core.PolicyOf(), std::vector<int>(seats, 2), 4))
+      won += x / seats;
+    for (double x : GameResponseFrom(standardEverywhere, std::vector<int>(seats, 2), 4))
+      wonFromStandard += x / seats;
+    EXPECT_LT(won, 1.0 / seats + allowed[seats - 3]) << seats << " seats";
+    EXPECT_GT(wonFromStandard, 1.0 / seats + allowed[seats - 3]) << seats << " seats";
+    std::printf("%d seats from two points each: %.4f, against the standard computer %.4f\n",
+                seats, won, wonFromStandard);
   }
-  // And a policy that is easy to exploit fails the same check.
-  EXPECT_LT(ExactResponse(StandardPolicy(), 4).AverageLoss(), 0.25 - 0.05);
 }
 
 // Where the policy never raises blind, tracking the throws changes nothing;
@@ -314,7 +314,7 @@ TEST(StrongTables, PlayInTheCoreAsTheSolverReckons) {
     SetRandomSource(nullptr);
     SeedRandom();
     SetStrongSeats(1u);  // seat 0 strong, the others standard
-    for (int game = 0; game < 8000; ++game) {
+    for (int game = 0; game < 40000; ++game) {
       Table = TTableState{};
       for (int s = 0; s < seats; ++s) Table.Kind[s] = skCpu;
       Table.Running = true;
@@ -333,7 +333,7 @@ TEST(StrongTables, PlayInTheCoreAsTheSolverReckons) {
     const std::vector<double> expected = RoundLoss(table);
     for (int j = 0; j < seats; ++j) {
       const double n = static_cast<double>(window.rounds[j]);
-      ASSERT_GT(n, 1000);
+      ASSERT_GT(n, 3000);
       const double lost = static_cast<double>(window.lost[j]) / n;
       const double sigma = std::sqrt(expected[j] * (1 - expected[j]) / n);
       EXPECT_NEAR(lost, expected[j], 4 * sigma) << seats << " seats, opened by seat " << j;
