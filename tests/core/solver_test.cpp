@@ -267,16 +267,10 @@ int PreviousLive(int seat) {
 // Learns who opened each round and who lost it from what the core draws:
 // the scoreboard is drawn after each call, the message after each challenge,
 // before the point is taken. Only rounds with every seat in play count.
-// Only rounds in which seat 0 plays its table of the opening score count.
+// Rounds are counted by the table seat 0 plays in them.
 class TRoundWindow final : public TWindowOps {
  public:
   explicit TRoundWindow(int seats) : seats_(seats) {}
-  static int TableOfSeat0() {
-    TView view;
-    for (int s = 0; s < kSeats; ++s)
-      if (IsLive(s)) view.push_back(Table.Points[s]);
-    return CoreTableOf(view);
-  }
   void SetButtonEnabled(int, bool) override {}
   void DrawTable() override {}
   void DrawScoreboard() override {
@@ -285,26 +279,32 @@ class TRoundWindow final : public TWindowOps {
   void FillGreen(int, int, int, int) override {}
   void InvalidateWindow() override {}
   void StartChallengeMessage(bool, int loser) override {
-    if (LiveSeatCount() != seats_ || TableOfSeat0() != CoreTableOf(TView(seats_, kGamePoints)))
-      return;
-    ++rounds[opener];
-    lost[opener] += loser == 0 ? 1 : 0;
+    if (LiveSeatCount() != seats_) return;
+    TView view;
+    for (int s = 0; s < kSeats; ++s)
+      if (IsLive(s)) view.push_back(Table.Points[s]);
+    const int k = CoreTableOf(view);
+    rounds[k].resize(kSeats);
+    lost[k].resize(kSeats);
+    ++rounds[k][opener];
+    lost[k][opener] += loser == 0 ? 1 : 0;
   }
   void ShowWarning(const std::string&) override {}
   void ShowWinner(const std::string&) override {}
 
   int opener = 0;
-  long rounds[kSeats] = {};  // by the seat that opened
-  long lost[kSeats] = {};    // rounds seat 0 lost
+  std::map<int, std::vector<long>> rounds;  // by table, by the seat that opened
+  std::map<int, std::vector<long>> lost;    // rounds seat 0 lost
 
  private:
   int seats_;
 };
 
 // In the core's own games the strong computer at seat 0, among standard
-// ones, loses the rounds each seat opens as often as the solver says its
-// table of the opening score does, at the scores it plays that table: two
-// seats, and three, where it also raises blind.
+// ones, loses the rounds each seat opens as often as the solver says the
+// table it plays does, for every table it played often enough to tell: two
+// seats, and three, where it also raises blind and changes tables with the
+// score.
 TEST(StrongTables, PlayInTheCoreAsTheSolverReckons) {
   for (int seats : {2, 3}) {
     TRoundWindow window(seats);
@@ -314,7 +314,7 @@ TEST(StrongTables, PlayInTheCoreAsTheSolverReckons) {
     SetRandomSource(nullptr);
     SeedRandom();
     SetStrongSeats(1u);  // seat 0 strong, the others standard
-    for (int game = 0; game < 40000; ++game) {
+    for (int game = 0; game < (seats == 2 ? 8000 : 200000); ++game) {
       Table = TTableState{};
       for (int s = 0; s < seats; ++s) Table.Kind[s] = skCpu;
       Table.Running = true;
@@ -326,18 +326,26 @@ TEST(StrongTables, PlayInTheCoreAsTheSolverReckons) {
     SetClock(nullptr);
     Table = TTableState{};
 
-    const TPolicy tables = PolicyOfCoreTable(CoreTableOf(TView(seats, kGamePoints))),
-                  standard = StandardPolicy();
-    std::vector<const TPolicy*> table(seats, &standard);
-    table[0] = &tables;
-    const std::vector<double> expected = RoundLoss(table);
-    for (int j = 0; j < seats; ++j) {
-      const double n = static_cast<double>(window.rounds[j]);
-      ASSERT_GT(n, 3000);
-      const double lost = static_cast<double>(window.lost[j]) / n;
-      const double sigma = std::sqrt(expected[j] * (1 - expected[j]) / n);
-      EXPECT_NEAR(lost, expected[j], 4 * sigma) << seats << " seats, opened by seat " << j;
+    const TPolicy standard = StandardPolicy();
+    int checked = 0;
+    for (const auto& entry : window.rounds) {
+      const int k = entry.first;
+      const std::vector<long>& rounds = entry.second;
+      if (*std::min_element(rounds.begin(), rounds.begin() + seats) < 2000) continue;
+      ++checked;
+      const TPolicy tables = PolicyOfCoreTable(k);
+      std::vector<const TPolicy*> table(seats, &standard);
+      table[0] = &tables;
+      const std::vector<double> expected = RoundLoss(table);
+      for (int j = 0; j < seats; ++j) {
+        const double n = static_cast<double>(rounds[j]);
+        const double lost = static_cast<double>(window.lost[k][j]) / n;
+        const double sigma = std::sqrt(expected[j] * (1 - expected[j]) / n);
+        EXPECT_NEAR(lost, expected[j], 4 * sigma)
+            << seats << " seats, table " << k << ", opened by seat " << j;
+      }
     }
+    EXPECT_GE(checked, seats == 2 ? 1 : 5) << seats << " seats";
   }
 }
 

@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: MIT
-// Solves one round for each table size, reports how the policies fare, and
-// writes the core's tables.
+// Solves the strong computer's policies, reports how they fare, and writes
+// the core's tables.
 //
-//   vorlik_solve [--seats N] [--iterations N] [--threshold X] [--share L] [--sweep] [--out FILE]
+//   vorlik_solve --out FILE [--threads N]
+//   vorlik_solve --figures [--radius R3 R4] [--class-iterations N] [--seats 3] [--threads N]
+//   vorlik_solve [--seats N] [--iterations N] [--threshold X] [--share L] [--sweep]
 //   vorlik_solve --by-score N
 //
-// --seats, --iterations, --threshold and --share replace the shipped recipe
-// for that table size (all sizes without --seats); --sweep prints the
-// trade-off against the standard computer for several shares; --by-score
-// solves a table of three by score with N iterations a score (not shipped)
-// and prints what the exact response to whole games wins against it and
-// against the shipped three-seat policy. The round
-// figures are exact for the policies given; the benchmark measures whole
-// games.
+// --out solves the shipped recipes (the two-seat round, then the score
+// classes of three and four seats) and writes the tables; --figures does
+// the same and prints what the exact response to whole games wins against
+// them, --radius and --class-iterations replacing the classes' recipes and
+// --seats 3 leaving four seats out. Without either, the one-round recipes
+// are solved and their round figures printed: --seats, --iterations,
+// --threshold and --share replace the recipe for that table size (all sizes
+// without --seats); --sweep prints the trade-off against the standard
+// computer for several shares. --by-score solves a table of three with one
+// class per score, N iterations each, the way of an earlier solver (not
+// shipped), and prints what the exact response to whole games wins against
+// it and against the one-round three-seat policy. The round figures are
+// exact for the policies given; the benchmark measures whole games.
 
 #include <cstdio>
 #include <cstdlib>
@@ -170,8 +177,9 @@ int main(int argc, char** argv) {
       out = next();
     } else {
       std::fprintf(stderr,
-                   "usage: vorlik_solve [--seats N] [--iterations N] [--threshold X] [--share L] "
-                   "[--sweep] [--out FILE] | --by-score N\n");
+                   "usage: vorlik_solve [--out FILE] [--figures] [--radius R3 R4] "
+                   "[--class-iterations N] [--threads N] [--seats N] [--iterations N] "
+                   "[--threshold X] [--share L] [--sweep] | --by-score N\n");
       return 2;
     }
   }

@@ -1367,7 +1367,8 @@ std::vector<double> GameResponseFrom(const TPolicyOf& policyOf, const std::vecto
     for (int j = 0; j < m; ++j) out[live[j]] = 1 - round.loseWhenOpening[j];
     return out;
   };
-  for (const auto& [total, level] : byTotal) {
+  for (const auto& entry : byTotal) {
+    const std::vector<std::vector<int>>& level = entry.second;
     std::vector<std::vector<double>> solved(level.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {

@@ -45,8 +45,8 @@ struct TClassRecipe {
 };
 inline constexpr int kGamePoints = 5;
 inline constexpr TClassRecipe kClassRecipes[2] = {
-    {3, 0.1, 1000, 0.002, 0.02},
-    {4, 0.45, 1000, 0.002, 0.02},
+    {3, 0.05, 1000, 0.002, 0.02},
+    {4, 0.35, 1000, 0.002, 0.02},
 };
 
 // The core's tables: the two-seat policy first, then for each class of
