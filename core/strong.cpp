@@ -59,7 +59,8 @@ int StrongAnswer(int table, int before, int previous, int standing, int draw) {
   if (!InRange(previous) || previous >= standing) previous = 0;
   if (!InRange(before) || before >= previous) before = 0;
   const int k = ValidTable(table) ? table : 0;
-  const int state = strong::kFacing[before][previous][standing];
+  constexpr int S = strong::kStateSide;
+  const int state = strong::kFacing[(before * S + previous) * S + standing];
   int left = draw - strong::kDoubt[k][state];
   if (left < 0) return kDoubts;
   const std::uint16_t* weights = strong::kWeights + strong::kFirstWeight[k];
@@ -75,7 +76,8 @@ int StrongCall(int table, int previous, int standing, int thrown, int draw) {
   if (!InRange(previous) || previous >= standing) previous = 0;
   if (thrown < 1 || thrown > kTopRank) thrown = 1;
   const int k = ValidTable(table) ? table : 0;
-  const int run = strong::kCalling[previous][standing] * strong::kRanks + thrown - 1;
+  const int run =
+      strong::kCalling[previous * strong::kStateSide + standing] * strong::kRanks + thrown - 1;
   const std::uint16_t* weights = strong::kWeights + strong::kFirstWeight[k];
   int left = draw;
   for (int w = strong::kCallRun[k][run]; w < strong::kCallRun[k][run + 1]; ++w) {

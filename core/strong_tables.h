@@ -26,12 +26,13 @@ extern const std::uint16_t kThreeSeatTable[kPoints * kPoints * kPoints];
 extern const std::uint16_t kFourSeatTable[kPoints * kPoints * kPoints * kPoints];
 
 // The states a seat can face, (a, p, c), and call from, (p, c), numbered
-// 0, 1, ... in rank order; -1 for the others.
+// 0, 1, ... in rank order, -1 for the others: kFacing[(a * kStateSide + p) *
+// kStateSide + c] and kCalling[p * kStateSide + c].
 inline constexpr int kFacingStates = 1561;
 inline constexpr int kCallingStates = 211;
 inline constexpr int kRanks = 21;  // ranks 1..21
-extern const std::int16_t kFacing[kStateSide][kStateSide][kStateSide];
-extern const std::int16_t kCalling[kStateSide][kStateSide];
+extern const std::int16_t kFacing[kStateSide * kStateSide * kStateSide];
+extern const std::int16_t kCalling[kStateSide * kStateSide];
 
 // kDoubt[k][s]: the share of turns in which policy k doubts when facing state s.
 extern const std::uint16_t kDoubt[][kFacingStates];

@@ -49,8 +49,8 @@ TEST(StrongTables, AreTheSolversOutputForTheShippedRecipe) {
     return k == 0 || (k >= first3 && k < first3 + 3) || (k >= first4 && k < first4 + 4);
   };
   const TShippedTables shipped =
-      SolveShipped(std::vector<TClassRecipe>(std::begin(kClassRecipes), std::end(kClassRecipes)),
-                   4, [&](int k) -> std::optional<TQuantised> {
+      SolveShipped(std::vector<TClassRecipe>(std::begin(kClassRecipes), std::end(kClassRecipes)), 4,
+                   [&](int k) -> std::optional<TQuantised> {
                      if (sampled(k) || k >= strong::kTables) return std::nullopt;
                      return QuantisedOfCoreTable(k);
                    });
@@ -151,8 +151,8 @@ TEST(StrongTables, LeaveALonePlayerAboutAFairShare) {
       wonFromStandard += x / seats;
     EXPECT_LT(won, 1.0 / seats + allowed[seats - 3]) << seats << " seats";
     EXPECT_GT(wonFromStandard, 1.0 / seats + allowed[seats - 3]) << seats << " seats";
-    std::printf("%d seats from two points each: %.4f, against the standard computer %.4f\n",
-                seats, won, wonFromStandard);
+    std::printf("%d seats from two points each: %.4f, against the standard computer %.4f\n", seats,
+                won, wonFromStandard);
   }
 }
 

@@ -27,13 +27,13 @@ inline TQuantised QuantisedOfCoreTable(int k) {
       into[i * kSide + weights[w] / strong::kRankUnit] = weights[w] % strong::kRankUnit;
   };
   for (int i = 0; i < kSide * kSide * kSide; ++i) {
-    const int s = strong::kFacing[i / (kSide * kSide)][i / kSide % kSide][i % kSide];
+    const int s = strong::kFacing[i];
     if (s < 0) continue;
     q.doubt[i] = strong::kDoubt[k][s];
     add(q.blind, i, strong::kBlindRun[k][s], strong::kBlindRun[k][s + 1]);
   }
   for (int pc = 0; pc < kSide * kSide; ++pc) {
-    const int s = strong::kCalling[pc / kSide][pc % kSide];
+    const int s = strong::kCalling[pc];
     if (s < 0) continue;
     for (int t = 1; t <= kRanks; ++t) {
       const int run = s * kRanks + t - 1;

@@ -104,8 +104,9 @@ bool WriteTables(const char* path, const TShippedTables& shipped,
   comment += "\n";
   std::string more;
   for (const TScoreClasses& c : shipped.classes) {
-    more += c.seats == 3 ? "const std::uint16_t kThreeSeatTable[kPoints * kPoints * kPoints] = {"
-                         : "const std::uint16_t kFourSeatTable[kPoints * kPoints * kPoints * kPoints] = {";
+    more += c.seats == 3
+                ? "const std::uint16_t kThreeSeatTable[kPoints * kPoints * kPoints] = {"
+                : "const std::uint16_t kFourSeatTable[kPoints * kPoints * kPoints * kPoints] = {";
     for (std::size_t v = 0; v < c.classOf.size(); ++v) {
       TView view;
       for (int i = 0, x = static_cast<int>(v); i < c.seats; ++i, x /= c.points)
@@ -204,19 +205,17 @@ int main(int argc, char** argv) {
     std::printf("exact response to whole games of three, shipped policy: %.4f\n",
                 average(GameResponse({nullptr, nullptr, &two, &three}, 3)));
     std::fflush(stdout);
-    const TScorePolicies policies =
-        SolveByScore(two, 5, byScore, kShippedRecipes[1].tremble, 4);
+    const TScorePolicies policies = SolveByScore(two, 5, byScore, kShippedRecipes[1].tremble, 4);
     std::printf("the same, policies by score (%d iterations a score): %.4f\n", byScore,
                 average(GameResponse(policies, two)));
     return 0;
   }
   if (classFigures || (out && only == 0)) {
     if (only == 3) classRecipes.resize(1);  // three seats only, for figures
-    const TShippedTables shipped =
-        SolveShipped(classRecipes, threads, {}, [](const char* what) {
-          std::printf("%s\n", what);
-          std::fflush(stdout);
-        });
+    const TShippedTables shipped = SolveShipped(classRecipes, threads, {}, [](const char* what) {
+      std::printf("%s\n", what);
+      std::fflush(stdout);
+    });
     for (const TScoreClasses& c : shipped.classes) {
       std::printf("%d seats: %zu classes, representatives:", c.seats, c.representative.size());
       for (const TView& v : c.representative) {

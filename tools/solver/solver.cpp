@@ -893,14 +893,14 @@ std::string TablesSource(const std::vector<TQuantised>& tables, const std::strin
      << header_comment << "#include \"core/strong_tables.h\"\n\nnamespace vorlik::strong {\n\n";
   // The states a seat can face and call from, numbered in rank order.
   std::vector<int> facing, calling;
-  os << "const std::int16_t kFacing[kStateSide][kStateSide][kStateSide] = {";
+  os << "const std::int16_t kFacing[kStateSide * kStateSide * kStateSide] = {";
   for (int i = 0; i < S3; ++i) {
     const bool is = IsResponderState(i / (S * S), i / S % S, i % S);
     if (is) facing.push_back(i);
     os << (i % 22 == 0 ? "\n   " : "") << " " << (is ? static_cast<int>(facing.size()) - 1 : -1)
        << ",";
   }
-  os << "\n};\n\nconst std::int16_t kCalling[kStateSide][kStateSide] = {";
+  os << "\n};\n\nconst std::int16_t kCalling[kStateSide * kStateSide] = {";
   for (int i = 0; i < S * S; ++i) {
     const bool is = IsCallerState(i / S, i % S);
     if (is) calling.push_back(i);
@@ -943,8 +943,8 @@ std::string TablesSource(const std::vector<TQuantised>& tables, const std::strin
   os << "const std::uint16_t kDoubt[][kFacingStates] = {" << doubt.str() << "\n};\n\n";
   os << "const std::uint32_t kFirstWeight[] = {" << first.str() << "\n};\n\n";
   os << "const std::uint16_t kBlindRun[][kFacingStates + 1] = {" << blindRuns.str() << "\n};\n\n";
-  os << "static_assert(kFacingStates == " << facing.size() << " && kCallingStates == "
-     << calling.size() << ");\n\n";
+  os << "static_assert(kFacingStates == " << facing.size()
+     << " && kCallingStates == " << calling.size() << ");\n\n";
   os << "const std::uint16_t kCallRun[][kCallingStates * kRanks + 1] = {" << callRuns.str()
      << "\n};\n\n";
   os << "const std::uint16_t kWeights[" << n << "] = {" << weights.str() << "\n};\n\n";
@@ -952,8 +952,8 @@ std::string TablesSource(const std::vector<TQuantised>& tables, const std::strin
   return os.str();
 }
 
-std::vector<TPolicy> SolveWithStakes(const std::vector<std::vector<double>>& stakes,
-                                     int iterations, double threshold, double tremble) {
+std::vector<TPolicy> SolveWithStakes(const std::vector<std::vector<double>>& stakes, int iterations,
+                                     double threshold, double tremble) {
   const int n = std::clamp(static_cast<int>(stakes.size()), kMinSeats, kMaxSeats);
   std::vector<TLearner> learners(n, TLearner(true));
   std::vector<TPolicy> trembled(n);
@@ -1283,7 +1283,8 @@ TScoreClasses SolveClasses(const TClassOptions& o, const TPolicyOf& fewer,
         const std::vector<double> f = StakeShape(turned);
         for (int c = 0; c < static_cast<int>(shapes.size()); ++c) {
           double d = 0;
-          for (std::size_t i = 0; i < f.size(); ++i) d += (f[i] - shapes[c][i]) * (f[i] - shapes[c][i]);
+          for (std::size_t i = 0; i < f.size(); ++i)
+            d += (f[i] - shapes[c][i]) * (f[i] - shapes[c][i]);
           if (d < bestDistance - 1e-15) bestDistance = d, best = c, turn = r;
         }
       }
@@ -1315,8 +1316,8 @@ TScoreClasses SolveClasses(const TClassOptions& o, const TPolicyOf& fewer,
           for (int r = 0; r < n; ++r) out.policies[c * n + r] = std::move(*g[r]);
           continue;
         }
-        std::vector<TPolicy> pols = SolveWithStakes(out.stakes[c], o.iterations, o.threshold,
-                                                    o.tremble);
+        std::vector<TPolicy> pols =
+            SolveWithStakes(out.stakes[c], o.iterations, o.threshold, o.tremble);
         for (int r = 0; r < n; ++r)
           out.policies[c * n + r] = o.played ? o.played(pols[r]) : std::move(pols[r]);
       }
@@ -1356,7 +1357,7 @@ std::vector<double> GameResponseFrom(const TPolicyOf& policyOf, const std::vecto
       std::vector<int> next = at;
       --next[live[k]];
       const int inPlay = static_cast<int>(LiveSeats(next).size());
-      cost[k] = next[0] == 0 ? 1.0
+      cost[k] = next[0] == 0  ? 1.0
                 : inPlay == 1 ? 0.0
                               : 1 - win.at(next)[OpenerAfter(next, live[k])];
     }

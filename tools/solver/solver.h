@@ -169,8 +169,8 @@ std::vector<double> GameResponse(const TScorePolicies& policies, const TPolicy& 
 // raising blind when they like, in self-play with a share tremble of the
 // other seats' choices made at random. stakes[k][j]: seat k's cost of seat
 // (k + j) % n losing the point. Returns each seat's average policy.
-std::vector<TPolicy> SolveWithStakes(const std::vector<std::vector<double>>& stakes,
-                                     int iterations, double threshold, double tremble);
+std::vector<TPolicy> SolveWithStakes(const std::vector<std::vector<double>>& stakes, int iterations,
+                                     double threshold, double tremble);
 // Seat k's expected cost when the seats play bySeat, by the seat that opens.
 std::vector<double> StakeValues(const std::vector<TPolicy>& bySeat,
                                 const std::vector<std::vector<double>>& stakes, int k);

@@ -3,7 +3,6 @@
 // they give each score, the classes of those, and each class's policy.
 #include "strong_recipe.h"
 
-
 namespace vorlik::solver {
 
 int TShippedTables::TableOf(const TView& view) const {
