@@ -402,11 +402,14 @@ void TPhoneServer::Press(TConnection& c, const QString& button, const QString& v
       Send(*now, Reason("refused", reason));
       return;
     }
+    const QPointer<TPhoneServer> self(this);
     if (number == kShowButton)
       LookAtOwnDice();
     else
       table_.PressTableButton(number);
-    TableChanged();
+    // The press is played out: every page hears of it now, before the
+    // window's own repaint.
+    if (self) Flush();
   });
 }
 
@@ -439,6 +442,10 @@ void TPhoneServer::Send(TConnection& c, const QJsonObject& message) {
   }
   c.Socket->sendTextMessage(
       QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+  // Written now, not after whatever the event loop does first (a repaint of
+  // the table): the phone hears as soon as it can. A full socket keeps the
+  // rest for later; nothing waits.
+  c.Socket->flush();
 }
 
 void TPhoneServer::SendState(TConnection& c, const QJsonObject& room) {
@@ -486,7 +493,11 @@ void TPhoneServer::TableChanged() {
   // Queued calls run during the game's waits too, so the pages follow its
   // pauses; nothing sent acts for the game.
   QMetaObject::invokeMethod(
-      this, [this] { Flush(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        if (flushPending_) Flush();
+      },
+      Qt::QueuedConnection);
 }
 
 void TPhoneServer::NoteChanges() {
@@ -516,7 +527,7 @@ void TPhoneServer::Hold(bool held) {
 
 void TPhoneServer::Flush() {
   flushPending_ = false;
-  if (held_) return;
+  if (held_ || stopped_) return;
   NoteChanges();
   // By socket: a connection may go while the others are sent to.
   std::vector<QWebSocket*> sockets;
