@@ -16,6 +16,7 @@
 #include "core/calls.h"
 #include "core/sight.h"
 #include "core/window_ops.h"
+#include "phones/log_limit.h"
 #include "phones/table.h"
 #include "phones/texts.h"
 #include "phones/tokens.h"
@@ -264,6 +265,7 @@ bool TPhoneServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
 void TPhoneServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
   const TRoute route = RouteOf(request);
   const bool forbidden = route.Path == TPath::Socket;
+  if (IsUpgrade(request)) NoteRefusedUpgrade();
   Answer(makeResponder(request, socket), forbidden ? kForbidden : kNotFound, MimeOf(TPath::Page),
          forbidden ? QHttpServerResponder::StatusCode::Forbidden
                    : QHttpServerResponder::StatusCode::NotFound);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "phones/links.h"
+#include "phones/log_limit.h"
 #include "phones/tokens.h"
 #include "platform/wait.h"
 #include "setup/lifecycle.h"
@@ -117,6 +118,37 @@ TEST_F(PhoneServer, UpgradesWithoutTheGamesTokenOrFromAnotherOriginAreRefused) {
   // The page's own origin is taken.
   EXPECT_EQ(upgrade(good, {}), 101);
   EXPECT_TRUE(TPage(Port(), good).WaitHello());
+}
+
+// Anyone on the network may try tokens by the thousand: each is refused, and
+// the program's log tells of a few of them only.
+namespace {
+int httpServerWarnings = 0;
+QtMessageHandler earlierHandler = nullptr;
+void CountHttpServerWarnings(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+  if (context.category && qstrcmp(context.category, "qt.httpserver") == 0) ++httpServerWarnings;
+  else if (earlierHandler) earlierHandler(type, context, message);
+}
+}  // namespace
+
+TEST_F(PhoneServer, TriedTokensAreRefusedAndFewOfThemReachTheLog) {
+  Play({skHuman, skHuman});
+  httpServerWarnings = 0;
+  earlierHandler = qInstallMessageHandler(CountHttpServerWarnings);
+  const QByteArray origin = "http://127.0.0.1:" + QByteArray::number(Port());
+  for (int i = 0; i < 2 * kRefusalsTold; ++i)
+    EXPECT_EQ(Get("/p/" + NewToken() + "/ws", nullptr, "GET",
+                  "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nOrigin: " +
+                      origin + "\r\n"),
+              403)
+        << i;
+  qInstallMessageHandler(earlierHandler);
+  EXPECT_LE(httpServerWarnings, kRefusalsTold);
+  // The game's own page is still served and joins.
+  TPage page(Port(), Server()->SeatToken(0));
+  EXPECT_TRUE(page.WaitHello());
 }
 
 TEST_F(PhoneServer, ATokenActsForItsOwnSeatOnly) {
