@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <fstream>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@
 #include "core/table.h"
 #include "phones/phones.h"
 #include "phones/server.h"
+#include "window/phone_module.h"
 #include "setup/info.h"
 #include "setup/newgame.h"
 #include "window/vorlik95.h"
@@ -176,7 +178,10 @@ int Host(int argc, char** argv) {
   QTemporaryDir settings;
   if (!settings.isValid()) return 1;
   setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
+  // The links name this computer, and the door is linked in.
+  std::ofstream(settings.filePath("vorlik.ini").toStdString()) << "[Game]\nPhoneHost=127.0.0.1\n";
   QApplication app(argc, argv);
+  SetPhoneDoorOpener(&vorlik_open_phone_door);
 
   // A game of four people: nothing moves but the pages' presses.
   TTimedForm form;
@@ -208,11 +213,13 @@ int Host(int argc, char** argv) {
   TUsage u1 = Usage();
   const TUsage bareIdle{u1.CpuMs - u0.CpuMs, u1.Wakeups - u0.Wakeups};
 
-  form.Phones().SetAddress({QHostAddress::LocalHost, "127.0.0.1", 0});
   const long long heapBefore = HeapInUse();
-  form.Phones().SetOn(true);
-  TPhoneServer* server = form.Phones().Server();
-  if (!server) TPagesProcess::Die("the phone server did not start: " + form.Phones().Error());
+  form.PlayOnPhonesItem()->trigger();
+  auto* phones = static_cast<TPhones*>(form.PhoneDoor());
+  TPhoneServer* server = phones ? phones->Server() : nullptr;
+  if (!server)
+    TPagesProcess::Die("the phone server did not start: " +
+                       (phones ? phones->Error() : QStringLiteral("no door")));
   const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(server->Port());
   QStringList links;
   for (int i = 0; i < kSeats; ++i) links << server->SeatLink(i).toString();

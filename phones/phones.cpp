@@ -2,6 +2,7 @@
 #include "phones/phones.h"
 
 #include <QEvent>
+#include <QHostAddress>
 #include <QWidget>
 
 #include "core/sight.h"
@@ -167,4 +168,21 @@ void TPhones::ShowWinner(const std::string& name) {
   Changed();
 }
 
+TPhoneAddress AddressFor(const TPhoneSettings& settings) {
+  TPhoneAddress address;
+  const QString host = settings.Host.trimmed();
+  address.Host = host.isEmpty() ? LanAddress() : host;
+  // A loopback host is reached from this computer only: listen there alone.
+  if (QHostAddress(address.Host).isLoopback()) address.Listen = QHostAddress(address.Host);
+  address.Port = static_cast<quint16>(settings.Port);
+  return address;
+}
+
 }  // namespace vorlik
+
+vorlik::TPhoneDoor* vorlik_open_phone_door(vorlik::TPhoneTable& table, vorlik::TWindowOps& window,
+                                           QWidget* owner, const vorlik::TPhoneSettings& settings) {
+  auto* phones = new vorlik::TPhones(table, window, owner);
+  phones->SetAddress(vorlik::AddressFor(settings));
+  return phones;
+}

@@ -3,6 +3,7 @@
 // Play on Phones: the option, the server of the game set up, the window of
 // its links, and the window operations that tell the pages of every change.
 // With the option off none of it exists: no socket, no other window calls.
+// The module's entry point opens one for the main window.
 
 #include <QObject>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "core/window_ops.h"
+#include "phones/door.h"
 #include "phones/server.h"
 
 class QWidget;
@@ -19,7 +21,7 @@ namespace vorlik {
 class TPhoneTable;
 class TPhoneLinks;
 
-class TPhones : public QObject, private TWindowOps {
+class TPhones : public QObject, public TPhoneDoor, private TWindowOps {
   Q_OBJECT
 
  public:
@@ -29,20 +31,14 @@ class TPhones : public QObject, private TWindowOps {
   ~TPhones() override;
 
   void SetAddress(const TPhoneAddress& address) { address_ = address; }
-  // The option. On: listens for the game set up, if it has a Human seat.
-  void SetOn(bool on);
-  bool On() const;
-  // Before the new game setup: the pages of the game now hear nothing more
-  // and their presses are refused, until GameSetUp or SetUpCancelled.
-  void SetUpStarting();
-  // After a confirmed setup: new links for the new game.
-  void GameSetUp();
-  void SetUpCancelled();
+  void SetOn(bool on) override;
+  bool On() const override;
+  void SetUpStarting() override;
+  void GameSetUp() override;
+  void SetUpCancelled() override;
+  const QString& Error() const override { return error_; }
   // Shows the window of links again.
   void ShowLinks();
-
-  // Why the last start failed; empty when it listens or was not asked to.
-  const QString& Error() const { return error_; }
   // Test seams.
   TPhoneServer* Server() const { return server_.get(); }
   TPhoneLinks* Links() const;
@@ -77,4 +73,12 @@ class TPhones : public QObject, private TWindowOps {
   QPointer<TPhoneLinks> links_;
 };
 
+// Where the server listens and what its links name, for the settings.
+TPhoneAddress AddressFor(const TPhoneSettings& settings);
+
 }  // namespace vorlik
+
+// The module's entry point (see TOpenPhoneDoor).
+extern "C" Q_DECL_EXPORT vorlik::TPhoneDoor* vorlik_open_phone_door(
+    vorlik::TPhoneTable& table, vorlik::TWindowOps& window, QWidget* owner,
+    const vorlik::TPhoneSettings& settings);

@@ -16,6 +16,7 @@
 #include "core/calls.h"
 #include "core/sight.h"
 #include "core/window_ops.h"
+#include "phones/log_limit.h"
 #include "phones/table.h"
 #include "phones/texts.h"
 #include "phones/tokens.h"
@@ -264,6 +265,7 @@ bool TPhoneServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
 void TPhoneServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
   const TRoute route = RouteOf(request);
   const bool forbidden = route.Path == TPath::Socket;
+  if (IsUpgrade(request)) NoteRefusedUpgrade();
   Answer(makeResponder(request, socket), forbidden ? kForbidden : kNotFound, MimeOf(TPath::Page),
          forbidden ? QHttpServerResponder::StatusCode::Forbidden
                    : QHttpServerResponder::StatusCode::NotFound);
@@ -402,11 +404,14 @@ void TPhoneServer::Press(TConnection& c, const QString& button, const QString& v
       Send(*now, Reason("refused", reason));
       return;
     }
+    const QPointer<TPhoneServer> self(this);
     if (number == kShowButton)
       LookAtOwnDice();
     else
       table_.PressTableButton(number);
-    TableChanged();
+    // The press is played out: every page hears of it now, before the
+    // window's own repaint.
+    if (self) Flush();
   });
 }
 
@@ -439,6 +444,10 @@ void TPhoneServer::Send(TConnection& c, const QJsonObject& message) {
   }
   c.Socket->sendTextMessage(
       QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+  // Written now, not after whatever the event loop does first (a repaint of
+  // the table): the phone hears as soon as it can. A full socket keeps the
+  // rest for later; nothing waits.
+  c.Socket->flush();
 }
 
 void TPhoneServer::SendState(TConnection& c, const QJsonObject& room) {
@@ -486,7 +495,11 @@ void TPhoneServer::TableChanged() {
   // Queued calls run during the game's waits too, so the pages follow its
   // pauses; nothing sent acts for the game.
   QMetaObject::invokeMethod(
-      this, [this] { Flush(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        if (flushPending_) Flush();
+      },
+      Qt::QueuedConnection);
 }
 
 void TPhoneServer::NoteChanges() {
@@ -516,7 +529,7 @@ void TPhoneServer::Hold(bool held) {
 
 void TPhoneServer::Flush() {
   flushPending_ = false;
-  if (held_) return;
+  if (held_ || stopped_) return;
   NoteChanges();
   // By socket: a connection may go while the others are sent to.
   std::vector<QWebSocket*> sockets;

@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,7 +17,6 @@
 #include "core/sight.h"
 #include "core/strong.h"
 #include "core/table.h"
-#include "phones/phones.h"
 #include "platform/accessible_input.h"
 #include "platform/colors.h"
 #include "platform/language.h"
@@ -26,6 +24,7 @@
 #include "setup/lifecycle.h"
 #include "setup/newgame.h"
 #include "setup/settings.h"
+#include "window/phone_module.h"
 #include "ui_vorlik95.h"
 
 namespace vorlik {
@@ -71,7 +70,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
   ClientArea().setFocusPolicy(Qt::TabFocus);
   ClientArea().setFocus(Qt::OtherFocusReason);
   SetWindowOps(this);
-  phones_ = std::make_unique<TPhones>(*this, *this, this);
   FormCreate();
 }
 
@@ -195,15 +193,9 @@ void TForm1::FormCreate() {
   ui_->ShowComputer1->setChecked(Table.Delay == kShowComputerPause);
   SetStrongComputer(ReadStrongComputerSetting());
   ui_->StrongComputer1->setChecked(StrongComputer());
-  ui_->PlayOnPhones1->setChecked(ReadPhonesSetting());
-  TPhoneAddress address;
-  const QString host = QString::fromStdString(ReadPhoneHostSetting()).trimmed();
-  address.Host = host.isEmpty() ? LanAddress() : host;
-  // A loopback host is reached from this computer only: listen there alone.
-  if (QHostAddress(address.Host).isLoopback()) address.Listen = QHostAddress(address.Host);
-  address.Port = static_cast<quint16>(ReadPhonePortSetting());
-  phones_->SetAddress(address);
-  phones_->SetOn(ui_->PlayOnPhones1->isChecked());
+  phoneSettings_ = {QString::fromStdString(ReadPhoneHostSetting()), ReadPhonePortSetting()};
+  SetPhonesOn(ReadPhonesSetting());
+  ui_->PlayOnPhones1->setChecked(PlayOnPhones());
   for (TSeatKind& kind : Table.Kind) kind = skNone;
   SeedRandom();
 }
@@ -234,15 +226,27 @@ void TForm1::StrongComputer1Click() {
 
 // On, every Human seat of the game set up gets a link; off, the server goes.
 void TForm1::PlayOnPhones1Click() {
-  phones_->SetOn(!phones_->On());
-  ui_->PlayOnPhones1->setChecked(phones_->On());
+  SetPhonesOn(!PlayOnPhones());
+  ui_->PlayOnPhones1->setChecked(PlayOnPhones());
   WarnIfPhonesCannotJoin();
 }
 
+// Without its module the option is still kept, as the player set it; each
+// game set up with it on says why the phones cannot join.
+void TForm1::SetPhonesOn(bool on) {
+  SetPlayOnPhones(on);
+  if (on && !phones_) {
+    if (const TOpenPhoneDoor open = PhoneDoorOpener(&phonesMissing_))
+      phones_.reset(open(*this, *this, this, phoneSettings_));
+  }
+  if (phones_) phones_->SetOn(on);
+}
+
 void TForm1::WarnIfPhonesCannotJoin() {
-  if (!phones_->Error().isEmpty())
+  const QString error = phones_ ? phones_->Error() : PlayOnPhones() ? phonesMissing_ : QString();
+  if (!error.isEmpty())
     plat::WarningBox(this, QCoreApplication::translate("TForm1", "The phones cannot join: %1")
-                               .arg(phones_->Error())
+                               .arg(error)
                                .toStdString());
 }
 
@@ -252,12 +256,12 @@ void TForm1::End1Click() {
 
 void TForm1::New1Click() {
   if (!newGame_) return;
-  phones_->SetUpStarting();
+  if (phones_) phones_->SetUpStarting();
   NewGameCommand(this, *newGame_);
   if (newGame_->Confirmed) {
-    phones_->GameSetUp();
+    if (phones_) phones_->GameSetUp();
     WarnIfPhonesCannotJoin();
-  } else {
+  } else if (phones_) {
     phones_->SetUpCancelled();
   }
   // A new game starts on the table's first enabled button; after Cancel the

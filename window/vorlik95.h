@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/window_ops.h"
+#include "phones/door.h"
 #include "phones/table.h"
 #include "platform/canvas.h"
 #include "platform/timer.h"
@@ -22,7 +23,7 @@ namespace vorlik {
 
 class TNewGameDialog;
 class TInfoDialog;
-class TPhones;
+class TPhoneDoor;
 
 // The blinking outcome of a challenge.
 struct TBlinkState {
@@ -79,7 +80,8 @@ class TForm1 : public QMainWindow, public TWindowOps, public TPhoneTable {
   QAction* ShowComputerItem() const;
   QAction* StrongComputerItem() const;
   QAction* PlayOnPhonesItem() const;
-  TPhones& Phones() const { return *phones_; }
+  // The phone door, once the option has been on; null before.
+  TPhoneDoor* PhoneDoor() const { return phones_.get(); }
   const TTableAccess& TableAccess() const { return access_; }
 
   // Test seams: for tests and benchmarks only; the program never calls these.
@@ -93,7 +95,9 @@ class TForm1 : public QMainWindow, public TWindowOps, public TPhoneTable {
  private:
   void DrawBitmap(int x, int y, int id);
   void ConnectEvents();
-  // The reason the phone server could not listen, in a warning box.
+  // The option, through the door, which opens the first time it is on.
+  void SetPhonesOn(bool on);
+  // The reason the door could not open, or its server listen, in a warning box.
   void WarnIfPhonesCannotJoin();
   // When a person is to act: the keyboard on the first enabled button, or,
   // unless first, left where it is if that is an enabled button already.
@@ -105,7 +109,9 @@ class TForm1 : public QMainWindow, public TWindowOps, public TPhoneTable {
   plat::TTimer timer1_;
   TBlinkState blink_;
   TTableAccess access_{*this};
-  std::unique_ptr<TPhones> phones_;
+  std::unique_ptr<TPhoneDoor> phones_;
+  TPhoneSettings phoneSettings_;
+  QString phonesMissing_;  // why the door could not open
   TNewGameDialog* newGame_ = nullptr;
   TInfoDialog* info_ = nullptr;
 };

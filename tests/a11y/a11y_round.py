@@ -34,9 +34,12 @@ def check(ok, what):
 
 
 def start_x():
+    # -noreset: the server would reset whenever its last client leaves, and
+    # drop a client that is connecting just then.
     read_fd, write_fd = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=[write_fd], stderr=subprocess.DEVNULL)
     os.close(write_fd)
     number = b""

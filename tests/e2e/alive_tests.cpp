@@ -104,6 +104,21 @@ bool OnAButton(int x, int y) {
   return false;
 }
 
+// What the buttons show once the person at seat 2 is to act.
+enum class Turn {
+  kThrown,   // their dice thrown: "Liar !" off, "Show Dice" on
+  kTopCall,  // facing Vorlik, the top call, which nobody can beat: "Liar !" alone on
+  kOther,
+};
+
+Turn PersonsTurn(const Screen& s) {
+  if (SeatToAct(s) != 2) return Turn::kOther;
+  if (!Enabled(s, 2) && Enabled(s, 3)) return Turn::kThrown;
+  bool othersOn = Enabled(s, 1) || Enabled(s, 3);
+  for (int call = 4; call <= 24; ++call) othersOn = othersOn || Enabled(s, call);
+  return Enabled(s, 2) && !othersOn ? Turn::kTopCall : Turn::kOther;
+}
+
 enum Kind { kPerson = 0, kComputer = 1, kEmpty = 2 };
 
 class Alive : public ::testing::Test {
@@ -141,6 +156,83 @@ class Alive : public ::testing::Test {
     e2e::Run({"xdotool", "mousemove", std::to_string(d.X + 132), std::to_string(d.Y + 208), "click",
               "1"},
              x.BaseEnv());
+  }
+
+  // Two computer seats before the person: a click on "Throw Dice" and a close
+  // request during their turns wait for the person's turn, then act in order:
+  // the person's dice are thrown and the close asks its question. Sets turn to
+  // what the buttons show once the question is answered No.
+  void ClickAndCloseDuringTheComputersTurns(Turn& turn) {
+    WmClient wm(x.Display());
+    const auto dialog = OpenSetup({kComputer, kComputer, kPerson, kEmpty});
+    ASSERT_TRUE(dialog);
+    ClickOk(*dialog);
+    // Input sent while the closing dialog's own loop still runs would meet a
+    // blocked window; wait until the computer's turns have begun.
+    ASSERT_TRUE(game->WaitFor(
+        [&](const Screen& s) {
+          const int seat = SeatToAct(s);
+          return seat == 0 || seat == 1;
+        },
+        "the computer's turns to begin"));
+    // The setup dialog may still be mapped over the table for a moment: a
+    // click there would land on it, not on the button.
+    ASSERT_TRUE(
+        game->WaitFor([&](const Screen&) { return game->Windows("^New Game Setup$").empty(); },
+                      "the setup dialog to go"));
+
+    const Rect throwDice = ButtonRect(1);
+    game->Click(throwDice.X + throwDice.W / 2, throwDice.Y + throwDice.H / 2);
+    wm.RequestClose(game->Window().Id);
+
+    // Until the person is to act, no question is asked. A question asked
+    // during the computer's turns would hold them, so the person's turn could
+    // not come while it is up. The screenshot is older than the window list,
+    // and the table behind a box that has just come up may be repainted a
+    // moment later: a box found up is judged on the screens that follow.
+    bool boxUp = false;
+    const auto personsTurn = game->WaitFor(
+        [&](const Screen& s) {
+          if (SeatToAct(s) == 2) return true;
+          boxUp = !game->Windows("^ $").empty();
+          return boxUp;
+        },
+        "the person's turn", 60s);
+    ASSERT_TRUE(personsTurn);
+    if (boxUp) {
+      ASSERT_TRUE(game->WaitFor([&](const Screen& s) { return SeatToAct(s) == 2; },
+                                "the person's turn behind the question"))
+          << "the close request acted during the computer's turns";
+    }
+
+    std::vector<WindowBox> boxes;
+    const auto asked = game->WaitFor(
+        [&](const Screen&) {
+          boxes = game->Windows("^ $");
+          return !boxes.empty();
+        },
+        "the close question");
+    ASSERT_TRUE(asked);
+    // Behind the question: the click threw the person's dice first, unless
+    // there was nothing to throw. The buttons are repainted once the box's
+    // own loop runs.
+    EXPECT_TRUE(game->WaitFor([&](const Screen& s) { return PersonsTurn(s) != Turn::kOther; },
+                              "the person's buttons behind the question"))
+        << "the click did not throw the person's dice before the question";
+    ASSERT_FALSE(game->Windows("^ $").empty()) << "the question went by itself";
+
+    game->Focus(boxes.front());
+    game->Key("Escape");  // No: the game goes on
+    game->WaitFor([&](const Screen&) { return game->Windows("^ $").empty(); },
+                  "the question to go");
+    EXPECT_TRUE(game->Program().Running());
+    // Judged on a screen taken once the box is gone, long after any repaint.
+    const Screen after = game->Shot();
+    turn = PersonsTurn(after);
+    if (turn == Turn::kTopCall) return;
+    EXPECT_EQ(SeatToAct(after), 2);
+    EXPECT_FALSE(Enabled(after, 2));
+    EXPECT_TRUE(Enabled(after, 3));
   }
 
   QTemporaryDir config;
@@ -202,76 +294,22 @@ TEST_F(Alive, PingsAreAnsweredAndTheClosedDialogLeavesNoGhost) {
   EXPECT_TRUE(game->Program().Running());
 }
 
-// Two computer seats before the person: a click on "Throw Dice" and a close
-// request during their turns wait for the person's turn, then act in order:
-// the person's dice are thrown and the close asks its question.
+// The computer before the person calls Vorlik in about one game in twenty;
+// then "Throw Dice" is off by the rules and the click can show nothing of the
+// order. Such a game is left and the scenario played in a new program, whose
+// generator starts from another second.
 TEST_F(Alive, ClickAndCloseDuringTheComputersTurnsActAfterThem) {
-  WmClient wm(x.Display());
-  const auto dialog = OpenSetup({kComputer, kComputer, kPerson, kEmpty});
-  ASSERT_TRUE(dialog);
-  ClickOk(*dialog);
-  // Input sent while the closing dialog's own loop still runs would meet a
-  // blocked window; wait until the computer's turns have begun.
-  ASSERT_TRUE(game->WaitFor(
-      [&](const Screen& s) {
-        const int seat = SeatToAct(s);
-        return seat == 0 || seat == 1;
-      },
-      "the computer's turns to begin"));
-  // The setup dialog may still be mapped over the table for a moment: a click
-  // there would land on it, not on the button.
-  ASSERT_TRUE(
-      game->WaitFor([&](const Screen&) { return game->Windows("^New Game Setup$").empty(); },
-                    "the setup dialog to go"));
-
-  const Rect throwDice = ButtonRect(1);
-  game->Click(throwDice.X + throwDice.W / 2, throwDice.Y + throwDice.H / 2);
-  wm.RequestClose(game->Window().Id);
-
-  // Until the person is to act, no question is asked. A question asked
-  // during the computer's turns would hold them, so the person's turn could
-  // not come while it is up. The screenshot is older than the window list,
-  // and the table behind a box that has just come up may be repainted a
-  // moment later: a box found up is judged on the screens that follow.
-  bool boxUp = false;
-  const auto personsTurn = game->WaitFor(
-      [&](const Screen& s) {
-        if (SeatToAct(s) == 2) return true;
-        boxUp = !game->Windows("^ $").empty();
-        return boxUp;
-      },
-      "the person's turn", 60s);
-  ASSERT_TRUE(personsTurn);
-  if (boxUp) {
-    ASSERT_TRUE(game->WaitFor([&](const Screen& s) { return SeatToAct(s) == 2; },
-                              "the person's turn behind the question"))
-        << "the close request acted during the computer's turns";
+  constexpr int kGames = 5;
+  for (int n = 1;; ++n) {
+    Turn turn = Turn::kOther;
+    ClickAndCloseDuringTheComputersTurns(turn);
+    if (HasFailure() || turn != Turn::kTopCall) return;
+    ASSERT_LT(n, kGames) << "Vorlik was called before the person's turn in " << kGames
+                         << " games in a row";
+    game.reset();
+    game.emplace(x, config.path().toStdString());
+    ASSERT_TRUE(game->Settle());
   }
-
-  std::vector<WindowBox> boxes;
-  const auto asked = game->WaitFor(
-      [&](const Screen&) {
-        boxes = game->Windows("^ $");
-        return !boxes.empty();
-      },
-      "the close question");
-  ASSERT_TRUE(asked);
-  // Behind the question: the click threw the person's dice first. The
-  // buttons are repainted once the box's own loop runs.
-  EXPECT_TRUE(game->WaitFor(
-      [&](const Screen& s) { return SeatToAct(s) == 2 && !Enabled(s, 2) && Enabled(s, 3); },
-      "Liar ! off and Show Dice on behind the question"))
-      << "the click did not throw the person's dice before the question";
-  ASSERT_FALSE(game->Windows("^ $").empty()) << "the question went by itself";
-
-  game->Focus(boxes.front());
-  game->Key("Escape");  // No: the game goes on
-  game->WaitFor([&](const Screen&) { return game->Windows("^ $").empty(); }, "the question to go");
-  EXPECT_TRUE(game->Program().Running());
-  const Screen after = game->Shot();
-  EXPECT_EQ(SeatToAct(after), 2);
-  EXPECT_FALSE(Enabled(after, 2));
-  EXPECT_TRUE(Enabled(after, 3));
 }
 
 }  // namespace

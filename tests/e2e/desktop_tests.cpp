@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -222,6 +224,27 @@ TEST_F(Desktop, SettingsFolderHoldsOnlyTheSettingsFileAndItsLock) {
   const QStringList entries =
       QDir(config.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
   EXPECT_EQ(entries.join(u' ').toStdString(), ".vorlik.ini.lock vorlik.ini");
+}
+
+// The phone door's module, and the network libraries with it, are loaded
+// only when Play on Phones is on: a game without phones never maps them.
+TEST_F(Desktop, TheNetworkIsLoadedOnlyWithPlayOnPhonesOn) {
+  struct TCase {
+    const char* Settings;
+    bool Loaded;
+  } cases[] = {{"", false}, {"[Game]\nPhones=0\n", false}, {"[Game]\nPhones=1\n", true}};
+  for (const TCase& c : cases) {
+    std::ofstream(config.filePath("vorlik.ini").toStdString()) << c.Settings;
+    Start();
+    ASSERT_TRUE(game->Settle()) << c.Settings;
+    std::ifstream in("/proc/" + std::to_string(game->Program().Pid()) + "/maps");
+    const std::string maps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(maps.find("libQt6Widgets"), std::string::npos);
+    EXPECT_EQ(maps.find("/phones.so") != std::string::npos, c.Loaded) << c.Settings;
+    EXPECT_EQ(maps.find("libQt6Network") != std::string::npos, c.Loaded) << c.Settings;
+    EXPECT_EQ(maps.find("libqrencode") != std::string::npos, c.Loaded) << c.Settings;
+    game.reset();
+  }
 }
 
 // ---------------------------------------------------------------------------

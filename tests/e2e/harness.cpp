@@ -150,8 +150,13 @@ XServer::XServer() {
   // that descriptor alone must survive the exec.
   const int writeFd = fcntl(fds[1], F_DUPFD, 10);
   close(fds[1]);
+  // An X server resets when its last client leaves, and drops every
+  // connection still being set up as it does: a program that connects just as
+  // a short-lived client (xprop, xdotool) disconnects is refused. -noreset
+  // keeps the server as it is from start to end.
   process_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(writeFd),
-                                            "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                                            "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                                            "-noreset"},
                    Env{});
   close(writeFd);
   std::string number;
@@ -169,20 +174,9 @@ XServer::XServer() {
     ADD_FAILURE() << "Xvfb did not report a display";
     return;
   }
+  // Xvfb listens before it reports the number: a client that comes before it
+  // is ready waits in the socket's queue.
   display_ = ":" + number.substr(0, number.find('\n'));
-  // Under load a display Xvfb has just reported has been seen to refuse the
-  // program for a moment: every test starts once a client gets through.
-  const auto usable = Clock::now() + 10s;
-  for (;;) {
-    int code = -1;
-    Run({"xprop", "-display", display_, "-root", "-len", "0", "RESOURCE_MANAGER"}, Env{}, &code);
-    if (code == 0) break;
-    if (Clock::now() >= usable) {
-      ADD_FAILURE() << "no client can connect to the display Xvfb reported, " << display_;
-      break;
-    }
-    std::this_thread::sleep_for(100ms);
-  }
 }
 
 // ---------------------------------------------------------------------------

@@ -111,12 +111,14 @@ class PhoneFixture : public WindowFixture {
 
   // A game of these seats set up as the setup does it, with its links.
   void Play(std::vector<TSeatKind> kinds) {
-    form->Phones().SetUpStarting();
+    Phones().SetUpStarting();
     StartTable(std::move(kinds));
-    form->Phones().GameSetUp();
+    Phones().GameSetUp();
     ASSERT_NE(Server(), nullptr);
   }
-  TPhoneServer* Server() const { return form->Phones().Server(); }
+  // The window's phone door, which these tests link in (main.cpp).
+  TPhones& Phones() const { return static_cast<TPhones&>(*form->PhoneDoor()); }
+  TPhoneServer* Server() const { return Phones().Server(); }
   quint16 Port() const { return Server()->Port(); }
 
   TPage& Join(int seat, const QByteArray& language = "en") {

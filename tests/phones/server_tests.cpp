@@ -11,10 +11,13 @@
 #include <QTest>
 
 #include "phones/links.h"
+#include "phones/log_limit.h"
 #include "phones/tokens.h"
 #include "platform/wait.h"
+#include "setup/lifecycle.h"
 #include "setup/settings.h"
 #include "tests/phones/pages.h"
+#include "window/phone_module.h"
 
 namespace vorlik::test {
 namespace {
@@ -115,6 +118,37 @@ TEST_F(PhoneServer, UpgradesWithoutTheGamesTokenOrFromAnotherOriginAreRefused) {
   // The page's own origin is taken.
   EXPECT_EQ(upgrade(good, {}), 101);
   EXPECT_TRUE(TPage(Port(), good).WaitHello());
+}
+
+// Anyone on the network may try tokens by the thousand: each is refused, and
+// the program's log tells of a few of them only.
+namespace {
+int httpServerWarnings = 0;
+QtMessageHandler earlierHandler = nullptr;
+void CountHttpServerWarnings(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+  if (context.category && qstrcmp(context.category, "qt.httpserver") == 0) ++httpServerWarnings;
+  else if (earlierHandler) earlierHandler(type, context, message);
+}
+}  // namespace
+
+TEST_F(PhoneServer, TriedTokensAreRefusedAndFewOfThemReachTheLog) {
+  Play({skHuman, skHuman});
+  httpServerWarnings = 0;
+  earlierHandler = qInstallMessageHandler(CountHttpServerWarnings);
+  const QByteArray origin = "http://127.0.0.1:" + QByteArray::number(Port());
+  for (int i = 0; i < 2 * kRefusalsTold; ++i)
+    EXPECT_EQ(Get("/p/" + NewToken() + "/ws", nullptr, "GET",
+                  "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nOrigin: " +
+                      origin + "\r\n"),
+              403)
+        << i;
+  qInstallMessageHandler(earlierHandler);
+  EXPECT_LE(httpServerWarnings, kRefusalsTold);
+  // The game's own page is still served and joins.
+  TPage page(Port(), Server()->SeatToken(0));
+  EXPECT_TRUE(page.WaitHello());
 }
 
 TEST_F(PhoneServer, ATokenActsForItsOwnSeatOnly) {
@@ -345,7 +379,7 @@ TEST_F(PhoneServer, ThePageSpeaksThePhonesLanguage) {
 
 TEST_F(PhoneServer, TheLinksWindowShowsEachHumanSeatAndWhetherAPhoneJoined) {
   Play({skHuman, skCpu, skHuman});
-  TPhoneLinks* links = form->Phones().Links();
+  TPhoneLinks* links = Phones().Links();
   ASSERT_NE(links, nullptr);
   EXPECT_TRUE(links->isVisible());
   EXPECT_EQ(links->LinkText(0)->text(), Server()->SeatLink(0).toString());
@@ -392,17 +426,59 @@ class PhonesOff : public WindowFixture {};
 TEST_F(PhonesOff, WithTheOptionOffNoSocketIsOpened) {
   EXPECT_FALSE(form->PlayOnPhonesItem()->isChecked());
   StartTable({skHuman, skHuman});
-  EXPECT_EQ(form->Phones().Server(), nullptr);
+  // Not even the door is opened.
+  EXPECT_EQ(form->PhoneDoor(), nullptr);
   EXPECT_EQ(&Window(), static_cast<TWindowOps*>(form.get()));
   // On, then off again: the port is free once more.
   form->PlayOnPhonesItem()->trigger();
-  ASSERT_NE(form->Phones().Server(), nullptr);
-  const quint16 port = form->Phones().Server()->Port();
+  ASSERT_NE(form->PhoneDoor(), nullptr);
+  auto& phones = static_cast<TPhones&>(*form->PhoneDoor());
+  ASSERT_NE(phones.Server(), nullptr);
+  const quint16 port = phones.Server()->Port();
   form->PlayOnPhonesItem()->trigger();
-  EXPECT_EQ(form->Phones().Server(), nullptr);
+  EXPECT_EQ(phones.Server(), nullptr);
   EXPECT_EQ(&Window(), static_cast<TWindowOps*>(form.get()));
   QTcpServer probe;
   EXPECT_TRUE(probe.listen(QHostAddress::Any, port));
+}
+
+// A program whose phone door's module is missing (a broken install) keeps the
+// option as the player set it, says why each time it is turned on, and plays
+// on the table alone.
+class PhonesMissing : public WindowFixture {
+ protected:
+  void SetUp() override {
+    // Looked for beside this test and in the install folder: neither has it.
+    SetPhoneDoorOpener(nullptr);
+    WriteSettings("[Game]\nPhones=1\n");
+    WindowFixture::SetUp();
+  }
+  void TearDown() override {
+    WindowFixture::TearDown();
+    SetPhoneDoorOpener(&vorlik_open_phone_door);
+  }
+};
+
+TEST_F(PhonesMissing, TheOptionIsKeptAndEachTurningOnSaysWhyPhonesCannotJoin) {
+  EXPECT_EQ(form->PhoneDoor(), nullptr);
+  EXPECT_TRUE(form->PlayOnPhonesItem()->isChecked());
+  EXPECT_TRUE(boxes.empty()) << "a start with the option on asks nothing";
+
+  form->PlayOnPhonesItem()->trigger();  // off: nothing to say
+  EXPECT_TRUE(boxes.empty());
+  form->PlayOnPhonesItem()->trigger();  // on again
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text.rfind("The phones cannot join: ", 0), 0u) << boxes[0].Text;
+  EXPECT_NE(boxes[0].Text.find("phones.so"), std::string::npos) << boxes[0].Text;
+  EXPECT_TRUE(form->PlayOnPhonesItem()->isChecked());
+
+  StartTable({skHuman, skCpu});
+  EXPECT_EQ(&Window(), static_cast<TWindowOps*>(form.get()));
+  form->Button(kThrowButton)->click();
+  EXPECT_TRUE(form->Button(kShowButton)->isEnabled());
+
+  StoreOnClose();
+  EXPECT_TRUE(ReadPhonesSetting());
 }
 
 }  // namespace
