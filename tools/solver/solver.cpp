@@ -749,43 +749,8 @@ std::vector<double> GameResponse(const std::vector<const TPolicy*>& bySeats, int
 
 std::vector<double> GameResponseFrom(const std::vector<const TPolicy*>& bySeats,
                                      const std::vector<int>& from) {
-  const int n = static_cast<int>(from.size());
-  // win[score]: seat 0's best chance of winning the game from a score (each
-  // seat's points, seat 0 first), by the seat that opens the next round.
-  std::map<std::vector<int>, std::vector<double>> win;
-  std::function<const std::vector<double>&(const std::vector<int>&)> solve =
-      [&](const std::vector<int>& score) -> const std::vector<double>& {
-    auto found = win.find(score);
-    if (found != win.end()) return found->second;
-    std::vector<int> live;  // seats in play, in seat order from seat 0
-    for (int s = 0; s < n; ++s)
-      if (score[s] > 0) live.push_back(s);
-    const int m = static_cast<int>(live.size());
-    // The cost to seat 0 of each live seat losing the round's point: the
-    // game lost from the score that follows; the loser opens the next round,
-    // or the next seat in play if it dropped out.
-    std::vector<double> cost(m);
-    for (int k = 0; k < m; ++k) {
-      std::vector<int> next = score;
-      --next[live[k]];
-      int inPlay = 0;
-      for (int s = 0; s < n; ++s) inPlay += next[s] > 0 ? 1 : 0;
-      if (next[0] == 0) {
-        cost[k] = 1;
-      } else if (inPlay == 1) {
-        cost[k] = 0;
-      } else {
-        int opener = live[k];
-        while (next[opener] == 0) opener = (opener + 1) % n;
-        cost[k] = 1 - solve(next)[opener];
-      }
-    }
-    const TExactResponse round = ExactResponse(*bySeats[m], m, cost);
-    std::vector<double> out(n, 0.0);
-    for (int j = 0; j < m; ++j) out[live[j]] = 1 - round.loseWhenOpening[j];
-    return win.emplace(score, out).first->second;
-  };
-  return solve(from);
+  // Every seat plays the policy of the count of seats in play.
+  return GameResponseFrom([&](const TView& view) { return bySeats[view.size()]; }, from);
 }
 
 TPolicy BestResponsePolicy(const TPolicy& others, int seats) {
